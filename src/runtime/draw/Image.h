@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "runtime/core/Color.h"
+#include "runtime/draw/Artwork.h"
+
+using cairo_surface_t =
+    struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier): cairo's own name for it.
+
+namespace fizzwick {
+
+using Context = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
+
+/// Pixels in memory: rows of premultiplied 32-bit ARGB, transparent at first.
+class Image final {
+public:
+    Image(int width, int height);
+
+    int width() const;
+    int height() const;
+    int stride() const;
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(stride()) * static_cast<std::size_t>(height());
+    }
+    unsigned char* data() const;
+    /// 0xAARRGGBB.
+    std::uint32_t pixel(int x, int y) const;
+
+    cairo_surface_t* surface() const { return surface_.get(); }
+    Context context() const;
+
+    std::string toPng() const;
+    /// Throws if the file cannot be written.
+    void writePng(const std::filesystem::path& file) const;
+
+private:
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+};
+
+}  // namespace fizzwick

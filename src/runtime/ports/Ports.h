@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/ports/Audio.h"
+#include "runtime/ports/Clock.h"
+#include "runtime/ports/Device.h"
+#include "runtime/ports/Http.h"
+
+namespace fizzwick {
+
+/// Everything through which the game reaches the world. The host owns them, and they outlive the runtime.
+struct Ports {
+    Clock& clock;
+    Audio& audio;
+    Http& http;
+    Device& device;
+};
+
+}  // namespace fizzwick
