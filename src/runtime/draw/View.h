@@ -9,6 +9,8 @@ struct View {
     /// The logical stage, which always shows whole, and the most that art ever covers.
     static constexpr Rect STAGE{0, 0, 640, 960};
     static constexpr Rect PAINTED{-100, -100, 840, 1160};
+    /// An ad banner gets a strip of this height below the visible area, where it can cover no control.
+    static constexpr double BANNER_HEIGHT = 100;
 
     /// The part of the stage that a screen of this shape shows. The game lays itself out for it once, at
     /// start.
