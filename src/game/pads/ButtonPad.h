@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "game/pads/IFCtrl.h"
+
+namespace fizzwick {
+
+class IFQuarnStage;
+
+/// A pad whose buttons are passed on to the stage.
+class ButtonPad : public IFCtrl {
+public:
+    void play_loop() final;
+    void _open() final { show(); }
+    /// A button that is held stays held until the finger leaves it.
+    void _close() final { hide(); }
+    bool _isActive() const final { return visible; }
+
+protected:
+    using Input = void (IFQuarnStage::*)();
+
+    explicit ButtonPad(std::string_view symbol);
+
+    /// The stage hears of this button on every tick that it is held, in the order of these calls. It shows
+    /// its second frame meanwhile, if it has one.
+    void repeatWhileHeld(Clip& button, Input input);
+    void sendOnPress(Clip& button, Input input);
+
+private:
+    struct Direction {
+        Input input = nullptr;
+        bool held = false;
+    };
+
+    std::vector<Direction> directions_;
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,65 @@
+#include "game/scene/GameHeader.h"
+
+#include <cstdlib>
+
+#include "framework/Main.h"
+#include "framework/MyClickManager.h"
+#include "framework/data/Pro.h"
+#include "framework/sound/SoundMaster.h"
+#include "framework/util/MyUtil.h"
+#include "game/GameScene.h"
+#include "runtime/display/TextField.h"
+
+namespace fizzwick {
+
+namespace {
+
+constexpr int HIDDEN_ABOVE = 200;
+constexpr double OPENING_EASE = 0.3;
+constexpr int SNAP_DISTANCE = 5;
+constexpr int CLOSING_SPEED = 12;
+
+}  // namespace
+
+GameHeader::GameHeader(Main& main, GameScene& scene) : Clip("GameHeader"), main_(main), restY_(main.stdY) {
+    name = "header_mc";
+    setY(restY_ - HIDDEN_ABOVE);
+    textField("stageNo_text").setText(MyUtil::Han2Zen(std::to_string(scene.stageNo() + 1)));
+    textField("stageName_text").setText(main.pro->getStageName(scene.stageNo()));
+    showSoundSwitch();
+
+    main.myClickManager->addEventListener(sound_btn, [this] { toggleSound(); });
+    main.myClickManager->addEventListener(child("menu_btn"), [&main, &scene] {
+        main.soundMaster->playSE(SoundMaster::SE_Click);
+        scene.openMenuPop();
+    });
+}
+
+void GameHeader::_remove() {
+    main_.myClickManager->removeEventListenerAll(*this);
+}
+
+void GameHeader::stepOpening() {
+    if (headerOpenedFlg) return;
+    const int distance = static_cast<int>(restY_ - y());
+    headerOpenedFlg = std::abs(distance) < SNAP_DISTANCE;
+    setY(headerOpenedFlg ? restY_ : y() + OPENING_EASE * distance);
+}
+
+void GameHeader::stepClosing() {
+    if (closeHeaderFlg && y() >= restY_ - HIDDEN_ABOVE) setY(y() - CLOSING_SPEED);
+}
+
+void GameHeader::toggleSound() {
+    main_.soundMaster->playSE(SoundMaster::SE_Click);
+    main_.soundNGFlg = !main_.soundNGFlg;
+    main_.soundMaster->setMuted(main_.soundNGFlg);
+    main_.soSaveFlg = true;
+    showSoundSwitch();
+}
+
+void GameHeader::showSoundSwitch() {
+    sound_btn.gotoAndStop(main_.soundNGFlg ? "FRAME_OFF" : "FRAME_ON");
+}
+
+}  // namespace fizzwick

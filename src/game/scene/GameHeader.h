@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/display/Clip.h"
+
+namespace fizzwick {
+
+class GameScene;
+class Main;
+
+/// The bar at the top of a play: the stage's number and name, the sound switch and the menu button. It starts
+/// out of view, drops in as play begins and rises when it ends.
+class GameHeader final : public Clip {
+public:
+    GameHeader(Main& main, GameScene& scene);
+
+    void _remove();
+    void close() { closeHeaderFlg = true; }
+
+    void stepOpening();
+    void stepClosing();
+
+private:
+    void toggleSound();
+    void showSoundSwitch();
+
+    Main& main_;
+    Clip& sound_btn = child("sound_btn");
+    const int restY_;
+    bool headerOpenedFlg = false;
+    bool closeHeaderFlg = false;
+};
+
+}  // namespace fizzwick

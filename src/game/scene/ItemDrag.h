@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/core/Geometry.h"
+
+namespace fizzwick {
+
+class Bitmap;
+class GameScene;
+class Main;
+
+/// An item on its way from the panel to the stage. Its icon rides above the finger, which would hide it.
+class ItemDrag final {
+public:
+    static constexpr int ITEM_Y_ZURE = -75;
+
+    /// Adds the icon to the scene.
+    ItemDrag(Main& main, GameScene& scene);
+
+    Bitmap& icon() const { return icon_; }
+
+    void start(int itemNo);
+    void follow();
+    /// Offers the item, if one is being dragged, to the stage at the icon's centre.
+    void drop();
+
+private:
+    Point iconCentre() const;
+
+    Main& main_;
+    GameScene& scene_;
+    Bitmap& icon_;
+    std::optional<int> itemNo_;
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,79 @@
+#include "game/scene/StagePan.h"
+
+#include <cmath>
+
+#include "runtime/draw/View.h"
+
+namespace fizzwick {
+
+namespace {
+
+constexpr double SCREEN_WIDTH = View::STAGE.width;
+constexpr double MARGIN = -View::PAINTED.x;
+constexpr int SNAP_DISTANCE = 5;
+
+}  // namespace
+
+void StagePan::attach(DisplayObject& stage, const Rect& area) {
+    stage_ = &stage;
+    inner_ = area.inflated(-MARGIN);
+    STAGEMOVE_NO_MIN = static_cast<int>(std::ceil(inner_.left() / SCREEN_WIDTH));
+    STAGEMOVE_NO_MAX = static_cast<int>(std::floor(inner_.right() / SCREEN_WIDTH)) - 1;
+    showButtons();
+}
+
+void StagePan::moveTo(int screen) {
+    if (screen_ < STAGEMOVE_NO_MIN || screen_ > STAGEMOVE_NO_MAX) return;
+    screen_ = screen;
+    targetX_ = static_cast<int>(offsetOf(screen));
+    moving_ = true;
+    hideButtons();
+}
+
+void StagePan::moveLeft() {
+    if (canMoveLeft()) moveTo(screen_ - 1);
+}
+
+void StagePan::moveRight() {
+    if (canMoveRight()) moveTo(screen_ + 1);
+}
+
+void StagePan::lock() {
+    locked_ = true;
+    hideButtons();
+}
+
+void StagePan::unlock() {
+    locked_ = false;
+    showButtons();
+}
+
+void StagePan::step() {
+    const double distance = targetX_ - stage_->x();
+    if (std::abs(static_cast<int>(distance)) > SNAP_DISTANCE) {
+        stage_->setX(stage_->x() + distance / 3);
+        return;
+    }
+    stage_->setX(targetX_);
+    moving_ = false;
+    showButtons();
+}
+
+// The end screens meet the edges of the art, which need not be a whole number of screens wide.
+double StagePan::offsetOf(int screen) const {
+    if (screen == STAGEMOVE_NO_MIN) return -inner_.left();
+    if (screen == STAGEMOVE_NO_MAX) return SCREEN_WIDTH - inner_.right();
+    return -SCREEN_WIDTH * screen;
+}
+
+void StagePan::showButtons() {
+    leftButton_.visible = canMoveLeft();
+    rightButton_.visible = canMoveRight();
+}
+
+void StagePan::hideButtons() {
+    leftButton_.hide();
+    rightButton_.hide();
+}
+
+}  // namespace fizzwick
