@@ -19,8 +19,8 @@ def squelch(seconds):
 @effect(trim=1)
 def kick():
     """The all-purpose comic blow."""
-    layers = thump(95, 0.28) + noise(0.2).bandpass([2200, 500], 0.8).decay() * 1.6 + tick(3200, 0.03)).drive(2.5
-    return layers.room(25, -12)
+    layers = thump(95, 0.28) + noise(0.2).bandpass([2200, 500], 0.8).decay() * 1.6 + tick(3200, 0.03)
+    return layers.drive(2.5).room(25, -12)
 
 
 @effect(volume=0.7, trim=1)
@@ -59,9 +59,9 @@ def push2():
 @effect(trim=2)
 def clash():
     """The big collision: tin, glass and a hubcap rolling away."""
-    hit = (thump(65, 0.5) + noise(0.8).lowpass([6000, 700]).decay() * 1.3 + metal(187, 0.8) + metal(311, 0.6).at(0.05)).drive(3)
+    hit = thump(65, 0.5) + noise(0.8).lowpass([6000, 700]).decay() * 1.3 + metal(187, 0.8) + metal(311, 0.6).at(0.05)
     hubcap = mix((0.5 + 0.6 * (1 - 0.8**i), metal(720, 0.12) * 0.88**i) for i in range(10))
-    return (hit + shards(0.7, 1800, 4200).at(0.05) * 0.45 + hubcap * 0.18).room(40, -10)
+    return (hit.drive(3) + shards(0.7, 1800, 4200).at(0.05) * 0.45 + hubcap * 0.18).room(40, -10)
 
 
 @effect(volume=0.7, trim=1)
