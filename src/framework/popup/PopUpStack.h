@@ -32,7 +32,8 @@ public:
 
 private:
     void adopt(Container& layer, const std::shared_ptr<PopUp>& popUp);
-    std::vector<PopUp*> uncoveredBehind(PopUp& popUp) const;
+    bool isCovered(const PopUp& popUp) const;
+    std::vector<PopUp*> activeBehind(const PopUp& popUp) const;
 
     std::vector<std::shared_ptr<PopUp>> popUps_;
 };

@@ -59,12 +59,14 @@ public:
     void blackObiDisplay();
 
 private:
-    void discardTarget();
+    std::shared_ptr<IFScene> takeWaiting();
+    void discard(std::shared_ptr<IFScene> scene);
     void beginChange();
     void checkChange();
     void swapScenes();
     std::shared_ptr<IFScene> buildIncoming();
     void startTarget();
+    void tellTarget(void (IFScene::*operation)()) const;
 
     Main& main_;
     std::map<SceneClass, Factory> factories_;

@@ -39,6 +39,7 @@ private:
     };
 
     void load();
+    void startFromTop();
     void startChannel(double fromMs);
     void setVolume(double volume);
     void onPlaybackComplete();

@@ -1,0 +1,51 @@
+#include "framework/util/MyFuncs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+
+namespace fizzwick::MyFuncs {
+
+std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement) {
+    std::string replaced;
+    for (auto at = text.find(find); !find.empty() && at != std::string_view::npos; at = text.find(find)) {
+        replaced.append(text.substr(0, at)).append(replacement);
+        text.remove_prefix(at + find.size());
+    }
+    return replaced.append(text);
+}
+
+bool hitTestMCPoint(const DisplayObject& clip, double x, double y) {
+    const Rect own = clip.bounds();
+    return Rect::fromEdges(std::trunc(clip.x() + own.left()), std::trunc(clip.y() + own.top()),
+                           std::trunc(clip.x() + own.right()), std::trunc(clip.y() + own.bottom()))
+        .contains({std::trunc(x), std::trunc(y)});
+}
+
+bool hitTestPointAlpha(const Container* container, Point point, const DisplayObject* space) {
+    if (container == nullptr || space == nullptr) return false;
+    const Rect bounds = container->bounds(*space);
+    return std::ranges::any_of(container->children(), [&](const auto& child) {
+        const auto* bitmap = dynamic_cast<const Bitmap*>(child.get());
+        return bitmap != nullptr && bitmap->picture &&
+               Rect{bounds.x, bounds.y, bitmap->picture->width(), bitmap->picture->height()}.contains(point);
+    });
+}
+
+PicturePtr movieClipToBitmapData(const DisplayObject& clip, double x, double y, double width, double height,
+                                 double scale, bool transparent) {
+    constexpr Color BLACK = 0x000000;
+    return Picture::capture(clip, {x, y, width, height}, scale, transparent ? std::nullopt : std::optional(BLACK));
+}
+
+ColorTransform& setLightness(ColorTransform& transform, double brightness) {
+    return transform = ColorTransform::brightness(brightness);
+}
+
+void childStop(const Container& container) {
+    for (Clip* clip : container.clipsBelow()) clip->stop();
+}
+
+}  // namespace fizzwick::MyFuncs
