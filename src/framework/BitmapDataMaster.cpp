@@ -7,25 +7,33 @@
 namespace fizzwick {
 namespace {
 
-std::string rarityIndex(int rarity) { return std::to_string(rarity == 2 || rarity == 3 ? rarity - 1 : 0); }
+std::string rarityIndex(int rarity) {
+    return std::to_string(rarity == 2 || rarity == 3 ? rarity - 1 : 0);
+}
 
 }  // namespace
 
 PicturePtr BitmapDataMaster::getItemIcon(int itemNo) {
-    if (itemNo < 0 || itemNo >= pro_.ITEM_NUM) return nullptr;
+    if (itemNo < 0 || itemNo >= pro_.ITEM_NUM()) return nullptr;
     return lasting("IMG_ICON_" + pro_.getItemName(itemNo));
 }
 
 PicturePtr BitmapDataMaster::getStageIcon(int classNo) {
-    if (classNo < 0 || classNo >= pro_.STAGE_NUM) return nullptr;
+    if (classNo < 0 || classNo >= pro_.STAGE_NUM()) return nullptr;
     return lasting("IMG_StageIcon" + std::to_string(classNo));
 }
 
-PicturePtr BitmapDataMaster::getTweetIcon() { return lasting("IMG_Tweet"); }
+PicturePtr BitmapDataMaster::getTweetIcon() {
+    return lasting("IMG_Tweet");
+}
 
-PicturePtr BitmapDataMaster::getDataIconNone(int rarity) { return lasting("IMG_DataIconNone" + rarityIndex(rarity)); }
+PicturePtr BitmapDataMaster::getDataIconNone(int rarity) {
+    return lasting("IMG_DataIconNone" + rarityIndex(rarity));
+}
 
-PicturePtr BitmapDataMaster::getDataIconWaku(int rarity) { return lasting("IMG_DataIconWaku" + rarityIndex(rarity)); }
+PicturePtr BitmapDataMaster::getDataIconWaku(int rarity) {
+    return lasting("IMG_DataIconWaku" + rarityIndex(rarity));
+}
 
 PicturePtr BitmapDataMaster::getDataIcon(int stage, int index) {
     return lasting("IMG_ZUKAN_" + std::to_string(stage + 1) + "_" + std::to_string(index + 1));

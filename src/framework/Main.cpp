@@ -21,7 +21,9 @@ Main::Enrolment::Enrolment(Main& main) {
     instance_ = &main;
 }
 
-Main::Enrolment::~Enrolment() { instance_ = nullptr; }
+Main::Enrolment::~Enrolment() {
+    instance_ = nullptr;
+}
 
 Main& Main::getInstance() {
     if (!exists()) throw std::logic_error("the game has not been started");
@@ -31,7 +33,7 @@ Main& Main::getInstance() {
 void Main::_start() {
     pro->_init();
     stm->_init();
-    soundNGFlg = so->getInt("soundNg") != 0;
+    soundNGFlg = so->number("soundNg") != 0;
 }
 
 void Main::savePending() {
@@ -43,11 +45,17 @@ void Main::attachLoop() {
     if (!loop_) loop_ = runtime().ticked.connect([this] { play_loop(); });
 }
 
-void Main::call_zengamen_ng() const { outside->resumeWebAds(); }
+void Main::call_zengamen_ng() const {
+    outside->resumeWebAds();
+}
 
-void Main::call_zengamen_stop(int /*code*/) const { outside->resumeWebAds(); }
+void Main::call_zengamen_stop(int /*code*/) const {
+    outside->resumeWebAds();
+}
 
-void Main::call_appJisha_stop(int /*code*/) const { outside->resumeWebAds(); }
+void Main::call_appJisha_stop(int /*code*/) const {
+    outside->resumeWebAds();
+}
 
 void Main::listenToRuntime() {
     activated_ = runtime().activated.connect([this] {
@@ -66,10 +74,10 @@ void Main::markLaunch() {
 }
 
 void Main::markFirstStart() const {
-    if (so->getInt("ini") != 0) return;
-    so->set("ini", 1);
-    so->set("op", 0);
-    so->set("ed", 0);
+    if (so->number("ini") != 0) return;
+    so->data["ini"] = 1;
+    so->data["op"] = 0;
+    so->data["ed"] = 0;
     so->flush();
 }
 
@@ -83,7 +91,7 @@ void Main::play_loop() {
 
 void Main::saveSoundSwitch() {
     if (!std::exchange(soSaveFlg, false)) return;
-    so->set("soundNg", soundNGFlg ? 1 : 0);
+    so->data["soundNg"] = soundNGFlg ? 1 : 0;
     so->flush();
 }
 

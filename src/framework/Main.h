@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -96,7 +95,6 @@ public:
 
     // Each service may use those above it until it dies.
     std::unique_ptr<OneSQL> oneSQL;
-    std::map<std::string, std::unique_ptr<MySqlLite>> stores;
     MySqlLite* so = nullptr;  ///< The settings store.
     std::unique_ptr<MyDB> myDB;
     std::unique_ptr<MyClickManager> myClickManager;

@@ -19,8 +19,10 @@ void MainShori::_constract() {
     // The whole stage always shows, so a screen of another shape adds to its width or to its height.
     const DeviceFacts& facts = runtime().facts();
     if (!facts.isWindows()) {
-        main_.displayWidth = std::max(Main::stageWidth, facts.screenWidth * Main::stageHeight / facts.screenHeight);
-        main_.displaynHeight = std::max(Main::stageHeight, facts.screenHeight * Main::stageWidth / facts.screenWidth);
+        main_.displayWidth =
+            std::max(Main::stageWidth, facts.screenWidth * Main::stageHeight / facts.screenHeight);
+        main_.displaynHeight =
+            std::max(Main::stageHeight, facts.screenHeight * Main::stageWidth / facts.screenWidth);
     }
     main_.stdX = std::max(Main::STDX_MAX, (Main::stageWidth - main_.displayWidth) / 2);
     main_.stdY = std::max(Main::STDY_MAX, (Main::stageHeight - main_.displaynHeight) / 2);
@@ -63,7 +65,8 @@ void MainShori::_exit() {
 
 void MainShori::resumeAds() {
     OutsideServices& outside = *main_.outside;
-    if (!outside.houseAdShows() && !outside.appWallShows() && !outside.interstitialShows()) outside.resumeWebAds();
+    if (!outside.houseAdShows() && !outside.appWallShows() && !outside.interstitialShows())
+        outside.resumeWebAds();
     if (!outside.houseAdShows()) outside.offerResumeInterstitial();
     outside.endTrackingVisit();
     if (std::exchange(fukkiVideo, false)) outside.setInterstitialDisplays(chudanFukkiOn, houchiOn);
@@ -72,7 +75,7 @@ void MainShori::resumeAds() {
 // There may never be another tick, so nothing is left waiting for one.
 void MainShori::saveForLeaving() {
     main_.savePending();
-    main_.so->set("lastAppData", runtime().ports.clock.unixMs() / 1000);
+    main_.so->data["lastAppData"] = static_cast<unsigned>(runtime().ports.clock.unixMs() / 1000);
     main_.so->flush();
 }
 

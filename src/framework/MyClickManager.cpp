@@ -96,7 +96,8 @@ void MyClickManager::addEventListenerDown(DisplayObject& object, TouchHandler on
     addEventListenerDownUp(object, std::move(onPress), {});
 }
 
-void MyClickManager::addEventListenerDownUp(DisplayObject& object, TouchHandler onPress, TouchHandler onRelease) {
+void MyClickManager::addEventListenerDownUp(DisplayObject& object, TouchHandler onPress,
+                                            TouchHandler onRelease) {
     MyClick& entry = entryOf(object).listen();
     entry.onPress = std::move(onPress);
     entry.onRelease = std::move(onRelease);
@@ -125,9 +126,13 @@ void MyClickManager::addEventListenerOver(DisplayObject& object, TouchHandler on
     entryOf(object).listen().onRollOver = std::move(onRollOver);
 }
 
-void MyClickManager::setKey(DisplayObject& object, int key) { entryOf(object).key = key; }
+void MyClickManager::setKey(DisplayObject& object, int key) {
+    entryOf(object).key = key;
+}
 
-void MyClickManager::setKeySUB(DisplayObject& object, int key) { entryOf(object).keySub = key; }
+void MyClickManager::setKeySUB(DisplayObject& object, int key) {
+    entryOf(object).keySub = key;
+}
 
 int MyClickManager::getKey(const PointerEvent& event) const {
     const MyClick* entry = find(event.target);

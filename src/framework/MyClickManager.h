@@ -15,19 +15,21 @@ public:
     TouchHandler() = default;
     template <std::invocable<const PointerEvent&> Function>
     requires(!std::same_as<Function, TouchHandler>) TouchHandler(Function function)
-        : function_(std::move(function)) {}
+        : function_(std::make_shared<Callback>(std::move(function))) {}
     template <std::invocable<> Function>
     requires(!std::invocable<Function, const PointerEvent&>) TouchHandler(Function function)
-        : function_([function = std::move(function)](const PointerEvent&) mutable { function(); }) {}
+        : TouchHandler([function = std::move(function)](const PointerEvent&) mutable { function(); }) {}
 
     explicit operator bool() const { return function_ != nullptr; }
     /// An empty handler does nothing. A handler may replace or remove itself while it runs.
     void call(const PointerEvent& event) const {
-        if (const auto running = function_) running(event);
+        if (const auto running = function_) (*running)(event);
     }
 
 private:
-    std::function<void(const PointerEvent&)> function_;
+    using Callback = std::function<void(const PointerEvent&)>;
+
+    std::shared_ptr<Callback> function_;
 };
 
 /// The touch registry: gives every button the same notion of a tap and darkens it while it is pressed.

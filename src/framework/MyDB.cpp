@@ -8,11 +8,12 @@ namespace fizzwick {
 
 void MyDB::_install(const std::string& server, const std::string& prefix, MySqlLite& store, int systemCode) {
     // The random number gets the request past any cache on its way.
-    const Query query{{"ram", std::to_string(MyUtil::xGetRandom(1, 99999))}, {"os", std::to_string(systemCode)}};
+    const Query query{{"ram", std::to_string(MyUtil::xGetRandom(1, 99999))},
+                      {"os", std::to_string(systemCode)}};
     const std::string url = serverUrl(server, "/install/" + prefix + "_install.php", query);
     request_ = runtime().ports.http.get(url, [&store](const HttpReply& reply) {
         if (!reply.ok()) return;
-        store.set("install", 1);
+        store.data["install"] = 1;
         store.flush();
     });
 }

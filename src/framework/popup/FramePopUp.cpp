@@ -5,12 +5,15 @@
 namespace fizzwick {
 namespace {
 
-constexpr double secondsOf(int frames) { return static_cast<double>(frames) / Main::DEFALT_FPS; }
+constexpr double secondsOf(int frames) {
+    return static_cast<double>(frames) / Main::DEFALT_FPS;
+}
 
 }  // namespace
 
 FramePopUp::FramePopUp(Main& application, PopUpHost& host, std::string_view symbol, ActiveUntil activeUntil)
-    : PopUp(application, host, symbol, secondsOf(OPEN_FRAME_NUM), secondsOf(CLOSE_FRAME_NUM), FADE_TYPE_CANCEL),
+    : PopUp(application, host, symbol, secondsOf(OPEN_FRAME_NUM), secondsOf(CLOSE_FRAME_NUM),
+            FADE_TYPE_CANCEL),
       activeUntil_(activeUntil) {
     stop();
 }

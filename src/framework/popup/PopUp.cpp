@@ -14,13 +14,20 @@ constexpr double PARKED_X = 5000;
 
 PopUp::PopUp(Main& application, PopUpHost& host, std::string_view symbol, double openSec, double closeSec,
              FadeType fadeType, Point restPosition)
-    : Clip(symbol), main(application), scene(host), openSec_(openSec), closeSec_(closeSec), fadeType_(fadeType),
+    : Clip(symbol),
+      main(application),
+      scene(host),
+      openSec_(openSec),
+      closeSec_(closeSec),
+      fadeType_(fadeType),
       restPosition_(restPosition) {
     hide();
     setX(PARKED_X);
 }
 
-void PopUp::_remove() { main.myClickManager->removeEventListenerAll(*this); }
+void PopUp::_remove() {
+    main.myClickManager->removeEventListenerAll(*this);
+}
 
 void PopUp::_open() {
     moveTo(restPosition_);

@@ -12,7 +12,9 @@ void PopUpStack::_remove() const {
     for (const auto& popUp : popUps_) popUp->_remove();
 }
 
-bool PopUpStack::anyActive() const { return std::ranges::any_of(popUps_, &PopUp::_isActive); }
+bool PopUpStack::anyActive() const {
+    return std::ranges::any_of(popUps_, &PopUp::_isActive);
+}
 
 void PopUpStack::open(PopUp& popUp) const {
     popUp._open();
@@ -39,7 +41,8 @@ void PopUpStack::adopt(Container& layer, const std::shared_ptr<PopUp>& popUp) {
 }
 
 bool PopUpStack::isCovered(const PopUp& popUp) const {
-    const auto place = std::find_if(popUps_.rbegin(), popUps_.rend(), [&](const auto& other) { return other.get() == &popUp; });
+    const auto place = std::find_if(popUps_.rbegin(), popUps_.rend(),
+                                    [&](const auto& other) { return other.get() == &popUp; });
     return std::ranges::any_of(popUps_.rbegin(), place, &PopUp::_isActive);
 }
 

@@ -63,9 +63,9 @@ void SceneController::loadOnce() {
 }
 
 void SceneController::push_display() {
-    if (runtime().facts().isAndroid() || main_.so->getInt("pushFlg") != 0) return;
+    if (runtime().facts().isAndroid() || main_.so->number("pushFlg") != 0) return;
     main_.outside->registerForPush();
-    main_.so->set("pushFlg", 1);
+    main_.so->data["pushFlg"] = 1;
     main_.so->flush();
     ++pushCnt;
 }
@@ -138,7 +138,8 @@ void SceneController::swapScenes() {
 std::shared_ptr<IFScene> SceneController::buildIncoming() {
     const auto factory = factories_.find(incoming_);
     if (factory == factories_.end()) {
-        throw std::logic_error("★ERROR:" + nameOf(incoming_) + "はシーンコントローラーに登録されていません！！");
+        throw std::logic_error("★ERROR:" + nameOf(incoming_) +
+                               "はシーンコントローラーに登録されていません！！");
     }
     loadOnce();
     return factory->second();

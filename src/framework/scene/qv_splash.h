@@ -5,7 +5,8 @@
 
 namespace fizzwick {
 
-/// The maker's logo. It shows for a moment at launch, outside the scene controller, and then asks for the title.
+/// The maker's logo. It shows for a moment at launch, outside the scene controller, and then asks for the
+/// title.
 class qv_splash final : public IFScene {
 public:
     qv_splash();

@@ -12,11 +12,15 @@ namespace {
 
 constexpr int FADE_STEP_MS = 100;
 
-int stepsOf(int fadeMs) { return std::max(1, fadeMs / FADE_STEP_MS); }
+int stepsOf(int fadeMs) {
+    return std::max(1, fadeMs / FADE_STEP_MS);
+}
 
 }  // namespace
 
-double MySound::Fade::volume() const { return loudest * (out ? steps - done : done) / steps; }
+double MySound::Fade::volume() const {
+    return loudest * (out ? steps - done : done) / steps;
+}
 
 MySound::MySound(SoundRow row) : row_(std::move(row)), stoppedAtMs_(row_.startMs) {
     if (row_.preload) load();

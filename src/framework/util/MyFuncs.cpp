@@ -37,7 +37,8 @@ bool hitTestPointAlpha(const Container* container, Point point, const DisplayObj
 PicturePtr movieClipToBitmapData(const DisplayObject& clip, double x, double y, double width, double height,
                                  double scale, bool transparent) {
     constexpr Color BLACK = 0x000000;
-    return Picture::capture(clip, {x, y, width, height}, scale, transparent ? std::nullopt : std::optional(BLACK));
+    return Picture::capture(clip, {x, y, width, height}, scale,
+                            transparent ? std::nullopt : std::optional(BLACK));
 }
 
 ColorTransform& setLightness(ColorTransform& transform, double brightness) {

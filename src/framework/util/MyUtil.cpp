@@ -4,7 +4,9 @@
 
 namespace fizzwick::MyUtil {
 
-int xGetRandom(int low, int high) { return low + static_cast<int>(runtime().random.next() * (high - low + 1)); }
+int xGetRandom(int low, int high) {
+    return low + static_cast<int>(runtime().random.next() * (high - low + 1));
+}
 
 std::string trim(std::string_view text) {
     constexpr std::string_view BLANKS = " \n\r";
@@ -34,12 +36,16 @@ std::string Han2Zen(std::string_view text) {
     return wide;
 }
 
-Point getGlobalPoint(const DisplayObject& object) { return object.localToGlobal({}); }
+Point getGlobalPoint(const DisplayObject& object) {
+    return object.localToGlobal({});
+}
 
 void webOpen(const std::string& url) {
     if (!url.empty()) runtime().ports.device.openUrl(url);
 }
 
-void _review() { webOpen(runtime().settings.reviewUrl); }
+void _review() {
+    webOpen(runtime().settings.reviewUrl);
+}
 
 }  // namespace fizzwick::MyUtil

@@ -1,0 +1,64 @@
+#include "app/AdsAndPush.h"
+
+#include "ads/AdManager.h"
+#include "framework/Main.h"
+#include "framework/storage/MySqlLite.h"
+#include "runtime/Runtime.h"
+#include "services/MyTweet.h"
+
+namespace fizzwick {
+
+AdsAndPush::AdsAndPush(Main& main) : main_(main) {
+    if (runtime().facts().isIos() && main.so->number("install") == 0)
+        tracking_.emplace(main.appID, main.domain);
+}
+
+void AdsAndPush::pauseWebAds() {
+    main_.adManager->_adChudanAll();
+}
+
+void AdsAndPush::resumeWebAds() {
+    main_.adManager->_adActiveAll();
+}
+
+bool AdsAndPush::houseAdShows() const {
+    return main_.adManager->_is_disp_jishaZengamen();
+}
+
+bool AdsAndPush::appWallShows() const {
+    return main_.adManager->_is_disp_jishaWall();
+}
+
+bool AdsAndPush::interstitialShows() const {
+    return main_.adManager->_is_disp_interAdMC();
+}
+
+void AdsAndPush::raiseInterstitial() {
+    main_.addChild(*main_.adManager->interAdMC);
+}
+
+void AdsAndPush::offerResumeInterstitial() {
+    const bool backFromTracking = tracking_ && tracking_->startSafari;
+    if (main_.adManager->interAdMC->getChudanFukkiOn() && !backFromTracking)
+        main_.adManager->_start_interAdMC();
+}
+
+void AdsAndPush::setInterstitialDisplays(bool onResume, bool whenIdle) {
+    main_.adManager->interAdMC->setChudanFukkiOn(onResume);
+    main_.adManager->interAdMC->setHouchiOn(whenIdle);
+}
+
+void AdsAndPush::endTrackingVisit() {
+    if (tracking_) tracking_->startSafari = false;
+}
+
+void AdsAndPush::adoptAdvertisingId() {
+    main_.adManager->ad_id = main_.myTW->get_ad_id();
+}
+
+void AdsAndPush::registerForPush() {
+    push_.emplace(main_.push_app_id, main_.push_client_id, main_.push_domain)._regist();
+    ++main_.adManager->zengamenCnt;
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "framework/sound/SoundMaster.h"
+#include "headless/Headless.h"
+
+namespace fizzwick {
+namespace {
+
+using S = SoundMaster;
+using testing::DoubleEq;
+using testing::Pointwise;
+
+class Sound : public testing::Test {
+protected:
+    SilentAudio::Playing only() const {
+        const auto playing = rig.audio.playing();
+        EXPECT_EQ(playing.size(), 1U);
+        return playing.at(0);
+    }
+    /// The different gains that the one sound goes through in that many ticks.
+    std::vector<double> gainsOver(int ticks) {
+        std::vector<double> gains;
+        for (; ticks > 0 && !rig.audio.playing().empty(); --ticks) {
+            if (gains.empty() || gains.back() != only().gain) gains.push_back(only().gain);
+            rig.tick();
+        }
+        return gains;
+    }
+
+    Headless rig;
+    std::vector<std::string> faults;
+    Connection listening =
+        rig.runtime.cueFailed.connect([this](const auto& fault) { faults.push_back(fault); });
+    SoundMaster sound{false};
+};
+
+TEST_F(Sound, EveryNamePlaysAndAnUnknownOneIsReported) {
+    for (const SoundRow& row : soundTable()) {
+        if (row.music) {
+            sound.playBGM(row.name);
+        } else {
+            rig.runtime.soundCue.emit(row.name);
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_EQ(rig.audio.playing().size(), 120U);  // Each on its own channel, but only one of the two tunes.
+    sound.playSE("SE_Kazoo");
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("SE_Kazoo")));
+}
+
+TEST_F(Sound, AnEffectRestartsFromItsOffsetAndEndsByItself) {
+    sound.playSE(S::SE_SlideDoor2);
+    rig.tick(2);
+    sound.playSE(S::SE_SlideDoor2);
+    EXPECT_EQ(only().positionMs, 300);
+    rig.tick(24 * 10);
+    sound.chudanSEAll();
+    sound.rePlaySEAll();
+    EXPECT_TRUE(rig.audio.playing().empty());
+}
+
+TEST_F(Sound, ALoopRepeatsFromItsOffsetUntilSilenced) {
+    sound.playSE(S::SELOOP_Jinari);
+    int repeats = 0;
+    const Connection counting = rig.audio.started.connect([&](const auto&) { ++repeats; });
+    for (int ticks = 0; repeats < 3 && ticks < 24 * 60; ++ticks) rig.tick();
+    EXPECT_EQ(repeats, 3);
+    EXPECT_NEAR(only().positionMs, 100, 1);
+    rig.runtime.silenceCue.emit(S::SELOOP_Jinari);
+    EXPECT_TRUE(rig.audio.playing().empty());
+}
+
+TEST_F(Sound, APauseKeepsThePositionAndAStopForgetsThePause) {
+    sound.playSE(S::SELOOP_Rain);
+    rig.tick(12);
+    sound.chudanSEAll();
+    rig.tick(50);
+    sound.rePlaySEAll();
+    EXPECT_NEAR(only().positionMs, 500, 1);
+    sound.chudanSEAll();
+    sound.stopSEAll();
+    sound.rePlaySEAll();
+    EXPECT_TRUE(rig.audio.playing().empty());
+}
+
+TEST_F(Sound, MusicFadesInAcrossAPauseAndOutToAStop) {
+    sound.playFadeBGM(S::BGM_Main1, 400);
+    EXPECT_THAT(gainsOver(4), Pointwise(DoubleEq(), {0.0, 0.25, 0.5}));
+    sound.chudanBGM();
+    rig.tick(50);
+    sound.rePlayBGM();
+    EXPECT_THAT(gainsOver(24), Pointwise(DoubleEq(), {0.5, 0.75, 1.0}));
+
+    sound.stopFadeBGM(400);
+    sound.playBGM(S::BGM_Main1);  // Still the current one, so this changes nothing.
+    EXPECT_THAT(gainsOver(24), Pointwise(DoubleEq(), {1.0, 0.75, 0.5, 0.25}));
+    EXPECT_TRUE(rig.audio.playing().empty());
+    sound.playBGM(S::BGM_Main1);
+    EXPECT_EQ(only().gain, 1);
+}
+
+TEST_F(Sound, MutingSilencesWithoutStoppingAndHoldsAFade) {
+    sound.setMuted(true);
+    sound.playSE(S::SE_Click);
+    EXPECT_EQ(only().gain, 0);
+    sound.setMuted(false);
+    EXPECT_EQ(only().gain, 0.5);
+    sound.stopSEAll();
+
+    sound.playBGM(S::BGM_Main2);
+    sound.stopFadeBGM(400);
+    sound.setMuted(true);
+    EXPECT_EQ(gainsOver(48), std::vector{0.0});
+    sound.setMuted(false);
+    EXPECT_THAT(gainsOver(24), Pointwise(DoubleEq(), {1.0, 0.75, 0.5, 0.25}));
+}
+
+TEST_F(Sound, MusicFadedOutWhilePausedCanBePlayedAgain) {
+    sound.playBGM(S::BGM_Main1);
+    sound.chudanBGM();
+    sound.stopFadeBGM();
+    sound.playBGM(S::BGM_Main1);
+    EXPECT_EQ(only().symbol, "Main1Sound");
+}
+
+}  // namespace
+}  // namespace fizzwick
