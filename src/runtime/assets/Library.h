@@ -46,7 +46,7 @@ public:
     const Entry* find(std::string_view name, std::string_view folder = {});
     /// The same, blaming `place` if there is nothing.
     const Entry& require(std::string_view name, std::string_view folder, const SourcePlace& place);
-    /// Everything there is, sorted by name.
+    /// Everything there is, sorted by name. Only `find` tells a puppet from a clip.
     std::vector<const Entry*> entries();
 
     /// A drawing gives a clip of one frame that shows it.

@@ -11,6 +11,7 @@
 
 namespace fizzwick {
 
+struct ChildDef;
 struct ClipDef;
 struct Cue;
 
@@ -61,6 +62,7 @@ public:
 protected:
     /// For subclasses that must prepare themselves before their content exists.
     void load(std::string_view symbol, const Params& params = {});
+    void load(const ClipDef& def);
     /// A clip that a timeline builds through its `class` is default-constructed, attached, given its content,
     /// and then told so here.
     virtual void onPlaced() {}
@@ -76,7 +78,8 @@ private:
         Watched<DisplayObject> object;
     };
 
-    void load(const ClipDef& def);
+    static std::shared_ptr<DisplayObject> build(const ChildDef& child);
+    static void furnish(DisplayObject& object, const ChildDef& child);
     void showFrame(int frame);
     void layOut();
     void runCue(const Cue& cue);

@@ -25,6 +25,15 @@ struct Placement {
     double scaleY = 1;
 };
 
+/// A decorative movement on top of the placement, unseen by code that reads positions.
+struct Swing {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+    double scale = 0;
+    double alpha = 0;
+};
+
 /// Anything in the display tree. Its parent owns it.
 class DisplayObject {
 public:
@@ -37,6 +46,7 @@ public:
     bool visible = true;
     double alpha = 1;
     ColorTransform colorTransform;
+    Swing swing;
     /// When false, touches on its own picture go to what lies beneath, or failing that to its parent.
     bool touchEnabled = true;
     /// It shows only where the mask has ink. The mask is not in the tree; it is placed in the parent's

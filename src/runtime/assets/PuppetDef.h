@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/assets/Library.h"
+#include "runtime/assets/Track.h"
+#include "runtime/core/Geometry.h"
+
+namespace fizzwick {
+
+/// How far a bone is from its rest. All zero is no change, so that bends add and blend like vectors.
+struct Bend {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+    double growX = 0;  ///< Scale less one.
+    double growY = 0;
+
+    Bend operator+(const Bend& other) const {
+        return {x + other.x, y + other.y, rotation + other.rotation, growX + other.growX,
+                growY + other.growY};
+    }
+    Bend operator*(double by) const { return {x * by, y * by, rotation * by, growX * by, growY * by}; }
+    Bend operator-(const Bend& other) const { return *this + other * -1; }
+
+    Matrix matrix() const { return Matrix::placement(x, y, rotation, 1 + growX, 1 + growY); }
+};
+
+/// What a bone shows. Whatever is unset is left to the layers below.
+struct Look {
+    std::optional<const Library::Entry*> art;  ///< Null for nothing.
+    std::optional<double> z;
+    std::optional<std::string> fill, color, line;
+
+    void layOver(Look& below) const;
+
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+/// What a pose, face, view, costume or cycle key says about bones, by bone index.
+struct Overlay {
+    struct Change {
+        Bend bend;
+        Look look;
+    };
+
+    std::map<int, Change> bones;
+    std::map<int, Change> blink;
+};
+
+struct Cycle {
+    double ticks = 24;
+    int every = 1;
+    std::map<double, Overlay> keys;  ///< By tick.
+};
+
+/// A figure as parts on a skeleton, with everything it knows how to do.
+struct PuppetDef {
+    struct Bone {
+        std::string name;
+        int parent = -1;
+        Bend rest;
+        Look look;
+    };
+    using Overlays = std::map<std::string, Overlay, std::less<>>;
+
+    std::string name;
+    Look paint;
+    std::vector<Bone> bones;
+    Overlays poses, faces, views, costumes;
+    std::map<std::string, Cycle, std::less<>> cycles;
+
+    /// -1 if there is none.
+    int boneIndex(std::string_view boneName) const;
+};
+
+/// A drawing or clip hung on a bone.
+struct Prop {
+    const ClipDef* clip = nullptr;  ///< Null for an empty hand.
+    Matrix offset;
+    std::optional<double> z;
+    bool upright = false;
+};
+
+/// What a puppet does over its parent's frames.
+struct Acting {
+    const PuppetDef* puppet = nullptr;
+    Track<std::string> pose{"stand"}, face{"calm"}, view, cycle{"idle"};
+    Track<std::vector<std::string>> costumes;
+    Track<double> speed{1};
+    std::map<int, Track<Bend>> bends;  ///< By bone.
+    std::map<int, Track<Prop>> props;
+    int offbeat = 0;  ///< Keeps actors from breathing and blinking in step.
+};
+
+}  // namespace fizzwick

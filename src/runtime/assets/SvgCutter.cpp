@@ -1,0 +1,124 @@
+#include "runtime/assets/SvgCutter.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "runtime/assets/SvgShorthand.h"
+#include "runtime/draw/Drawing.h"
+
+namespace fizzwick {
+namespace {
+
+bool isInherited(std::string_view attribute) {
+    return attribute.starts_with("stroke") || attribute.starts_with("fill") ||
+           attribute.starts_with("font") || attribute == "color" || attribute == "text-anchor" ||
+           attribute == "paint-order";
+}
+
+void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
+    if (!from) return;
+    inheritPaint(from.parent(), to);
+    for (const pugi::xml_attribute attribute : from.attributes()) {
+        if (isInherited(attribute.name())) setAttribute(to, attribute.name(), attribute.value());
+    }
+}
+
+class Cutter final {
+public:
+    explicit Cutter(const SvgResolver& resolve) : resolve_(resolve), defs_(document_.append_child("defs")) {}
+
+    std::string cut(const SvgElement& element, const Paint& paint) {
+        pugi::xml_node wrapper = document_.append_child("g");
+        inheritPaint(element.node.parent(), wrapper);
+        if (!paint.fill.empty()) setAttribute(wrapper, "fill", paint.fill);
+        if (!paint.color.empty()) setAttribute(wrapper, "color", paint.color);
+        if (!paint.line.empty()) setAttribute(wrapper, "stroke-width", paint.line);
+        copy(element, wrapper);
+        expandShorthand(document_);
+
+        std::ostringstream markup;
+        document_.print(markup, "", pugi::format_raw);
+        return std::move(markup).str();
+    }
+
+private:
+    // Ids are dropped on the way, since files share none; what is referred to gets a fresh one.
+    pugi::xml_node copy(const SvgElement& from, pugi::xml_node into) {
+        if (from.node.type() != pugi::node_element) return into.append_copy(from.node);
+        if (const std::string fault = shorthandFault(from.node); !fault.empty())
+            throw SourceError(from.file.placeOf(from.node), fault);
+        pugi::xml_node made = into.append_child(from.node.name());
+        for (const pugi::xml_attribute attribute : from.node.attributes()) {
+            const std::string name = attribute.name();
+            const std::string value = attribute.value();
+            if (name == "href" || name == "xlink:href") {
+                setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
+            } else if (value.starts_with("url(#") && value.ends_with(')')) {
+                setAttribute(made, name.c_str(),
+                             "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");
+            } else if (name != "id") {
+                if (!made.attribute(name.c_str()).empty())
+                    throw SourceError(from.file.placeOf(from.node), "'" + name + "' stands twice");
+                made.append_copy(attribute);
+            }
+        }
+        for (const pugi::xml_node child : from.node.children()) copy({from.file, child}, made);
+        return made;
+    }
+
+    std::string idOf(const std::string& name, const SvgElement& user) {
+        const SvgElement used = resolve_(name, user.file.folder(), user.file.placeOf(user.node));
+        if (copying_.contains(used.node))
+            throw SourceError(user.file.placeOf(user.node), "'" + name + "' contains itself");
+        const auto [entry, isNew] = ids_.try_emplace(used.node, "r" + std::to_string(ids_.size()));
+        if (isNew) {
+            copying_.insert(used.node);
+            setAttribute(copy(used, defs_), "id", entry->second);
+            copying_.erase(used.node);
+        }
+        return entry->second;
+    }
+
+    const SvgResolver& resolve_;
+    pugi::xml_document document_;
+    pugi::xml_node defs_;
+    std::map<pugi::xml_node, std::string> ids_;
+    std::set<pugi::xml_node> copying_;
+};
+
+}  // namespace
+
+SvgFile::SvgFile(std::string text, std::string path, std::string folder)
+    : text_(std::move(text)), path_(std::move(path)), folder_(std::move(folder)) {
+    const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+    if (!result) throw SourceError(placeAt(result.offset), result.description());
+}
+
+pugi::xml_node SvgFile::element(const std::string& id) const {
+    const auto found =
+        document_.find_node([&](pugi::xml_node node) { return id == node.attribute("id").value(); });
+    if (!found) throw SourceError({path_}, "there is no element '" + id + "'");
+    return found;
+}
+
+SourcePlace SvgFile::placeAt(std::ptrdiff_t offset) const {
+    const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
+    return {path_, 1 + static_cast<int>(std::count(text_.begin(), end, '\n'))};
+}
+
+std::shared_ptr<const Artwork> cutDrawing(const SvgElement& element, const Paint& paint,
+                                          const SvgResolver& resolve) {
+    const SourcePlace place = element.file.placeOf(element.node);
+    std::optional<Rect> box;
+    if (const pugi::xml_attribute given = element.node.attribute("data-box")) {
+        std::istringstream numbers(given.value());
+        Rect& rect = box.emplace();
+        if (!(numbers >> rect.x >> rect.y >> rect.width >> rect.height))
+            throw SourceError(place, "data-box is \"x y width height\"");
+    }
+    return std::make_shared<Drawing>(Cutter(resolve).cut(element, paint), box, paint.halo, place);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+namespace fizzwick {
+
+void setAttribute(pugi::xml_node node, const char* name, const std::string& value);
+
+/// What is wrong with the way an element uses `data-shade` or `data-clip`; empty if nothing.
+std::string shorthandFault(pugi::xml_node node);
+
+/// Rewrites `data-shade` and `data-clip` below `root` as plain SVG, and a shape's `opacity` as that of its
+/// paint, which is drawn without a layer.
+void expandShorthand(pugi::xml_node root);
+
+}  // namespace fizzwick

@@ -1,0 +1,202 @@
+#include "runtime/display/Puppet.h"
+
+#include <array>
+#include <cmath>
+
+#include "runtime/Runtime.h"
+#include "runtime/display/Shape.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr int BLINK_PERIOD = 83;
+constexpr int BLINK_TICKS = 3;
+constexpr int FADE_TICKS = 4;
+
+template <class Table>
+const typename Table::mapped_type* lookUp(const Table& table, std::string_view name) {
+    const auto found = table.find(name);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+struct WeightedKey {
+    const Overlay* overlay;
+    double weight;
+};
+
+// The four keys round a moment with their weights on a looping spline, which passes through every key without
+// stopping there. The second is the key last passed.
+std::array<WeightedKey, 4> keysAround(const Cycle& cycle, double time) {
+    using Key = std::map<double, Overlay>::const_iterator;
+    const auto& keys = cycle.keys;
+    const auto before = [&](Key key) { return std::prev(key == keys.begin() ? keys.end() : key); };
+    const auto after = [&](Key key) { return std::next(key) == keys.end() ? keys.begin() : std::next(key); };
+    const auto wrapped = [&](double ticks) { return ticks - std::floor(ticks / cycle.ticks) * cycle.ticks; };
+
+    const auto from = before(keys.upper_bound(wrapped(time)));
+    const auto to = after(from);
+    const double t = from == to ? 0 : wrapped(time - from->first) / wrapped(to->first - from->first);
+    const double arrived = t * t * (3 - 2 * t);
+    const double leaving = t * (1 - t) * (1 - t) / 2;
+    const double arriving = t * t * (1 - t) / 2;
+    return {{{&before(from)->second, -leaving},
+             {&from->second, 1 - arrived + arriving},
+             {&to->second, arrived + leaving},
+             {&after(to)->second, -arriving}}};
+}
+
+}  // namespace
+
+/// Placed by a whole matrix, since a turned limb of a squashed body is sheared.
+template <class Base>
+class Puppet::Jointed : public Base {
+public:
+    Matrix joint;
+
+    Matrix matrix() const override { return joint; }
+};
+
+class Puppet::Part final : public Jointed<Shape> {
+public:
+    void wear(const Look& look) {
+        if (look == worn_) return;
+        worn_ = look;
+        const Library::Entry* art = look.art.value_or(nullptr);
+        const Paint paint{look.fill.value_or(""), look.color.value_or(""), look.line.value_or("")};
+        setArtwork(art != nullptr ? runtime().library.drawing(*art, paint) : nullptr);
+    }
+
+private:
+    Look worn_;
+};
+
+class Puppet::Held final : public Jointed<Clip> {
+public:
+    explicit Held(const ClipDef& def) {
+        anonymous = true;
+        load(def);
+    }
+};
+
+Puppet::Puppet(const Acting& acting)
+    : acting_(acting), def_(*acting.puppet), ticks_(acting.offbeat % (BLINK_PERIOD - 20) + BLINK_TICKS) {
+    smooth = true;
+    for (std::size_t i = 0; i < def_.bones.size(); ++i) parts_.push_back(&add<Part>());
+}
+
+void Puppet::act(int frame) {
+    const std::string& cycleName = acting_.cycle.reachedAt(frame);
+    const Cycle* cycle = lookUp(def_.cycles, cycleName);
+    if (cycle != running_.cycle) {
+        const double start = cycleName == "idle" ? acting_.offbeat : 0;
+        fading_ = std::exchange(running_, {cycle, start, start});
+        fadeTicksLeft_ = frame_ && isPlaying() ? FADE_TICKS - 1 : 0;
+    }
+    frame_ = frame;
+    arrange();
+}
+
+void Puppet::step() {
+    if (!frame_) return;
+    ++ticks_;
+    fadeTicksLeft_ = std::max(fadeTicksLeft_ - 1, 0);
+    running_.time += acting_.speed.reachedAt(*frame_);
+    // Going by the shared tick count makes all idlers move on the same ticks, so the others repaint nothing.
+    if (running_.cycle != nullptr && runtime().tickCount() % running_.cycle->every == 0)
+        running_.shownTime = running_.time;
+    arrange();
+}
+
+void Puppet::applyOverlays(std::vector<Joint>& joints) const {
+    const int frame = frame_.value_or(1);
+    const std::string& view = acting_.view.reachedAt(frame);
+    const bool blinking = ticks_ % BLINK_PERIOD < BLINK_TICKS;
+
+    const auto apply = [&](const std::map<int, Overlay::Change>& changes, double weight, bool withLook) {
+        for (const auto& [bone, change] : changes) {
+            joints[bone].bend = joints[bone].bend + change.bend * weight;
+            if (withLook) change.look.layOver(joints[bone].look);
+        }
+    };
+    const auto applyOne = [&](const Overlay* overlay, double weight, bool withLook) {
+        if (overlay == nullptr) return;
+        apply(overlay->bones, weight, withLook);
+        if (blinking) apply(overlay->blink, weight, withLook);
+    };
+    const auto applyNamed = [&](const PuppetDef::Overlays& table, const std::string& name, double weight,
+                                bool withLook) {
+        applyOne(lookUp(table, name), weight, withLook);
+        if (!view.empty()) applyOne(lookUp(table, name + '@' + view), weight, withLook);
+    };
+    const auto applyCycle = [&](const Running& running, double weight, bool withLook) {
+        if (running.cycle == nullptr || weight == 0) return;
+        const auto keys = keysAround(*running.cycle, running.shownTime);
+        for (const WeightedKey& key : keys)
+            applyOne(key.overlay, key.weight * weight, withLook && &key == &keys[1]);
+    };
+
+    const std::string& face = acting_.face.reachedAt(frame);
+    applyOne(lookUp(def_.faces, face), 1, true);
+    applyOne(lookUp(def_.views, view), 1, true);
+    if (!view.empty()) applyOne(lookUp(def_.faces, face + '@' + view), 1, true);
+    for (const std::string& costume : acting_.costumes.reachedAt(frame))
+        applyNamed(def_.costumes, costume, 1, true);
+
+    const auto pose = acting_.pose.blendAt(frame);
+    applyNamed(def_.poses, pose.from, 1 - pose.share, pose.share < 0.5);
+    if (pose.share != 0) applyNamed(def_.poses, pose.to, pose.share, pose.share >= 0.5);
+
+    const double faded = static_cast<double>(fadeTicksLeft_) / FADE_TICKS;
+    applyCycle(fading_, faded, false);
+    applyCycle(running_, 1 - faded, true);
+    for (const auto& [bone, bend] : acting_.bends) joints[bone].bend = joints[bone].bend + bend.at(frame);
+}
+
+const Matrix& Puppet::matrixOf(std::vector<Joint>& joints, int bone) const {
+    Joint& joint = joints[bone];
+    if (!joint.matrix) {
+        const int parent = def_.bones[bone].parent;
+        joint.matrix = parent < 0 ? joint.bend.matrix() : matrixOf(joints, parent) * joint.bend.matrix();
+    }
+    return *joint.matrix;
+}
+
+Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
+    Held*& held = held_[bone];
+    if (held != nullptr && held->definition() != prop.clip) removeChild(*std::exchange(held, nullptr));
+    if (held == nullptr && prop.clip != nullptr) held = &add<Held>(*prop.clip);
+    return held;
+}
+
+void Puppet::arrange() {
+    std::vector<Joint> joints;
+    joints.reserve(def_.bones.size());
+    for (const PuppetDef::Bone& bone : def_.bones) {
+        joints.push_back({bone.rest, def_.paint});
+        bone.look.layOver(joints.back().look);
+    }
+    applyOverlays(joints);
+
+    std::vector<std::pair<double, DisplayObject*>> stack;
+    for (int bone = 0; bone < std::ssize(joints); ++bone) {
+        const Matrix& matrix = matrixOf(joints, bone);
+        const double z = joints[bone].look.z.value_or(0);
+        if (const auto track = acting_.props.find(bone); track != acting_.props.end()) {
+            const Prop& prop = track->second.reachedAt(frame_.value_or(1));
+            if (Held* held = hold(bone, prop)) {
+                held->joint =
+                    (prop.upright ? Matrix::translation(matrix.tx, matrix.ty) : matrix) * prop.offset;
+                stack.emplace_back(prop.z.value_or(z), held);
+            }
+        }
+        parts_[bone]->joint = matrix;
+        parts_[bone]->wear(joints[bone].look);
+        stack.emplace_back(z, parts_[bone]);
+    }
+    std::ranges::stable_sort(stack, {}, [](const auto& entry) { return entry.first; });
+    for (int i = 0; i < std::ssize(stack); ++i) {
+        if (&childAt(i) != stack[i].second) setChildIndex(*stack[i].second, i);
+    }
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "runtime/assets/PuppetDef.h"
+#include "runtime/display/Clip.h"
+
+namespace fizzwick {
+
+/// A cast member on stage. Its parent's timeline directs pose, face and props; cycles and blinks run on its
+/// own clock, which stands still while it is stopped like any clip.
+class Puppet final : public Clip {
+public:
+    /// `acting` must outlive the puppet.
+    explicit Puppet(const Acting& acting);
+
+    /// Takes up what the acting says for that frame of the parent.
+    void act(int frame);
+
+private:
+    template <class Base>
+    class Jointed;
+    class Part;
+    class Held;
+
+    /// A bone as it stands at the moment.
+    struct Joint {
+        Bend bend;
+        Look look;
+        std::optional<Matrix> matrix;
+    };
+    struct Running {
+        const Cycle* cycle = nullptr;
+        double time = 0;
+        double shownTime = 0;
+    };
+
+    void step() override;
+    void arrange();
+    void applyOverlays(std::vector<Joint>& joints) const;
+    const Matrix& matrixOf(std::vector<Joint>& joints, int bone) const;
+    Held* hold(int bone, const Prop& prop);
+
+    const Acting& acting_;
+    const PuppetDef& def_;
+    std::vector<Part*> parts_;  ///< By bone.
+    std::map<int, Held*> held_;
+    std::optional<int> frame_;
+    int ticks_;
+    Running running_;
+    Running fading_;  ///< The cycle before, which gives way over a few ticks.
+    int fadeTicksLeft_ = 0;
+};
+
+}  // namespace fizzwick

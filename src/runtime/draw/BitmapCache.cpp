@@ -1,0 +1,91 @@
+#include "runtime/draw/BitmapCache.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "runtime/draw/Cairo.h"
+
+namespace fizzwick {
+namespace {
+
+BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) {
+    const Matrix scaling{scaleX, 0, 0, scaleY, 0, 0};
+    const Rect box = scaling.map(art.bounds()).roundedOut();
+    Image image(static_cast<int>(box.width), static_cast<int>(box.height));
+    const Context cr = image.context();
+    const cairo_matrix_t matrix = toCairo(Matrix::translation(-box.x, -box.y) * scaling);
+    cairo_set_matrix(cr.get(), &matrix);
+    art.paint(cr.get());
+    return {std::move(image), {box.x, box.y}};
+}
+
+BitmapCache::Raster recolour(const BitmapCache::Raster& plain, const ColorTransform& color) {
+    const auto fixed = [](double value) { return static_cast<int>(std::lround(value * 256)); };
+    const std::array multipliers{fixed(color.blueMultiplier), fixed(color.greenMultiplier),
+                                 fixed(color.redMultiplier)};
+    const std::array offsets{fixed(color.blueOffset / 255), fixed(color.greenOffset / 255),
+                             fixed(color.redOffset / 255)};
+
+    Image image(plain.image.width(), plain.image.height());
+    const unsigned char* from = plain.image.data();
+    unsigned char* to = image.data();
+    for (std::size_t at = 0, end = image.bytes(); at < end; at += sizeof(std::uint32_t)) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, from + at, sizeof pixel);
+        if (pixel == 0) continue;
+        // Pixels are premultiplied, so the offsets are too.
+        const int alpha = static_cast<int>(pixel >> 24U);
+        std::uint32_t result = pixel & 0xFF000000U;
+        for (unsigned i = 0; i < 3; ++i) {
+            const int channel = static_cast<int>(pixel >> (8 * i) & 0xFFU);
+            result |= static_cast<std::uint32_t>(
+                          std::clamp((channel * multipliers[i] + alpha * offsets[i]) / 256, 0, alpha))
+                      << (8 * i);
+        }
+        std::memcpy(to + at, &result, sizeof result);
+    }
+    cairo_surface_mark_dirty(image.surface());
+    return {std::move(image), plain.corner};
+}
+
+}  // namespace
+
+const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>& art, double scaleX,
+                                            double scaleY, const ColorTransform& color) {
+    const auto fine = [](double value) { return std::llround(value * 65536); };
+    const Key key{static_cast<std::int64_t>(art->id()),
+                  fine(scaleX),
+                  fine(scaleY),
+                  fine(color.redMultiplier),
+                  fine(color.greenMultiplier),
+                  fine(color.blueMultiplier),
+                  fine(color.redOffset),
+                  fine(color.greenOffset),
+                  fine(color.blueOffset)};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
+                                                  : recolour(get(art, scaleX, scaleY, {}), color);
+        bytes_ += raster.image.bytes();
+        grown_ = true;
+        found = entries_.try_emplace(key, Entry{std::move(raster), art}).first;
+    }
+    found->second.lastUse = ++uses_;
+    return found->second.raster;
+}
+
+void BitmapCache::trim(std::size_t budget) {
+    if (!std::exchange(grown_, false)) return;
+    std::multimap<std::uint64_t, Key> byAge;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.art.expired() || bytes_ > budget)
+            byAge.emplace(entry.art.expired() ? 0 : entry.lastUse, key);
+    }
+    for (const auto& [lastUse, key] : byAge) {
+        if (lastUse != 0 && bytes_ <= budget) break;
+        bytes_ -= entries_.extract(key).mapped().raster.image.bytes();
+    }
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "runtime/draw/Image.h"
+
+namespace fizzwick {
+
+/// Art rasterised at some scale and in some colour, least recently used first out.
+class BitmapCache final {
+public:
+    struct Raster {
+        Image image;
+        Point corner;  ///< Of the image, in pixels from the art's origin.
+    };
+
+    /// The result is good until the next `trim`. Negative scales mirror.
+    const Raster& get(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
+                      const ColorTransform& color);
+
+    /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left.
+    void trim(std::size_t budget);
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    using Key = std::array<std::int64_t, 9>;
+    struct Entry {
+        Raster raster;
+        std::weak_ptr<const Artwork> art;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::map<Key, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t uses_ = 0;
+    bool grown_ = false;
+};
+
+}  // namespace fizzwick

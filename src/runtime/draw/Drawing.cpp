@@ -1,0 +1,128 @@
+#include "runtime/draw/Drawing.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "runtime/draw/Cairo.h"
+#include "runtime/draw/Image.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr Rect ANYWHERE{-4000, -4000, 8000, 8000};
+constexpr double COVERAGE_SIDE = 400;
+constexpr unsigned FAINTEST_INK = 24;
+
+// A layer for group opacity would count as ink all over.
+std::string withoutOpacity(std::string markup) {
+    for (auto at = markup.find(" opacity="); at != std::string::npos; at = markup.find(" opacity=", at))
+        markup[++at] = '_';
+    return markup;
+}
+
+// Stamps the silhouette in white all round, as if cut out with a margin.
+void paintHalo(cairo_t* cr, cairo_pattern_t* art, double width) {
+    constexpr int STAMPS = 24;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    for (int i = 0; i < STAMPS; ++i) {
+        const double angle = i * 2 * std::numbers::pi / STAMPS;
+        const SavedState saved(cr);
+        cairo_translate(cr, width * std::cos(angle), width * std::sin(angle));
+        cairo_mask(cr, art);
+    }
+}
+
+}  // namespace
+
+Drawing::Drawing(std::string markup, std::optional<Rect> box, double halo, SourcePlace place)
+    : markup_(std::move(markup)), halo_(halo), place_(std::move(place)), box_(box) {}
+
+Rect Drawing::bounds() const {
+    return inkBox().inflated(halo_);
+}
+
+Rect Drawing::inkBox() const {
+    if (!box_) {
+        const Context cr = [] {
+            cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+            Context made(cairo_create(recording), cairo_destroy);
+            cairo_surface_destroy(recording);
+            return made;
+        }();
+        render(cr.get(), withoutOpacity(markup_), ANYWHERE);
+        Rect ink;
+        cairo_recording_surface_ink_extents(cairo_get_target(cr.get()), &ink.x, &ink.y, &ink.width,
+                                            &ink.height);
+        box_ = ink;
+    }
+    return *box_;
+}
+
+void Drawing::render(cairo_t* cr, const std::string& markup, const Rect& box) const {
+    std::ostringstream document;
+    document
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-weight="bold" viewBox=")"
+        << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << R"(">)" << markup << "</svg>";
+    const std::string text = std::move(document).str();
+
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+        g_object_unref);
+    const SavedState saved(cr);
+    // The viewport starts at the origin because layers for opacity do.
+    cairo_translate(cr, box.x, box.y);
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    if (handle && rsvg_handle_render_document(handle.get(), cr, &viewport, &error) != FALSE) return;
+    const std::string cause = error != nullptr ? error->message : "it cannot be drawn";
+    g_clear_error(&error);
+    throw SourceError(place_, cause);
+}
+
+void Drawing::paint(cairo_t* cr) const {
+    const Rect box = inkBox();
+    if (box.empty()) return;
+    const SavedState saved(cr);
+    clipTo(cr, bounds());
+    if (halo_ <= 0) return render(cr, markup_, box);
+
+    cairo_push_group(cr);
+    render(cr, markup_, box);
+    cairo_pattern_t* art = cairo_pop_group(cr);
+    paintHalo(cr, art, halo_);
+    cairo_set_source(cr, art);
+    cairo_paint(cr);
+    cairo_pattern_destroy(art);
+}
+
+Drawing::Coverage Drawing::traceCoverage() const {
+    const Rect box = bounds();
+    const double scale = std::min(1.0, COVERAGE_SIDE / std::max(box.width, box.height));
+    const Image image(static_cast<int>(std::ceil(box.width * scale)),
+                      static_cast<int>(std::ceil(box.height * scale)));
+    const Context cr = image.context();
+    cairo_scale(cr.get(), scale, scale);
+    cairo_translate(cr.get(), -box.x, -box.y);
+    paint(cr.get());
+
+    Coverage coverage{scale, image.width(), image.height(), {}};
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x)
+            coverage.inked.push_back(image.pixel(x, y) >> 24U >= FAINTEST_INK);
+    }
+    return coverage;
+}
+
+bool Drawing::covers(Point point) const {
+    const Rect box = bounds();
+    if (!box.contains(point)) return false;
+    if (!coverage_) coverage_ = traceCoverage();
+    const int x = std::min(static_cast<int>((point.x - box.x) * coverage_->scale), coverage_->width - 1);
+    const int y = std::min(static_cast<int>((point.y - box.y) * coverage_->scale), coverage_->height - 1);
+    return coverage_->inked[y * coverage_->width + x];
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,112 @@
+#include "runtime/draw/Lettering.h"
+
+#include <pango/pangocairo.h>
+
+#include <memory>
+
+#include "runtime/draw/Cairo.h"
+
+namespace fizzwick {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(gpointer)>;
+
+constexpr double SMALLEST_SIZE = 8;
+constexpr float LINE_SPACING = 0.92F;
+
+// Unhinted metrics make a text measure the same at every window size.
+PangoContext* sharedContext() {
+    static const Owned<PangoContext> context = [] {
+        Owned<PangoContext> made(pango_font_map_create_context(pango_cairo_font_map_get_default()),
+                                 g_object_unref);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(made.get(), options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made.get(), FALSE);
+        return made;
+    }();
+    return context.get();
+}
+
+Owned<PangoLayout> layOut(const std::string& text, const TextStyle& style) {
+    Owned<PangoLayout> layout(pango_layout_new(sharedContext()), g_object_unref);
+    PangoFontDescription* font = pango_font_description_from_string(style.japanese ? "Noto Sans CJK JP Bold"
+                                                                                   : "Noto Sans CJK SC Bold");
+    pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    if (style.width > 0 && (!style.fit || style.height > 0)) {
+        pango_layout_set_width(layout.get(), pango_units_from_double(style.width));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_line_spacing(layout.get(), LINE_SPACING);
+    static_assert(static_cast<int>(TextStyle::Align::Right) == PANGO_ALIGN_RIGHT);
+    pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(style.align));
+    const Owned<gchar> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    pango_layout_set_text(layout.get(), valid.get(), -1);
+    return layout;
+}
+
+struct Extents {
+    Rect ink;
+    Rect logical;
+};
+
+Extents measure(const std::string& text, const TextStyle& style) {
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(layOut(text, style).get(), &ink, &logical);
+    const auto toRect = [](const PangoRectangle& r) {
+        return Rect{pango_units_to_double(r.x), pango_units_to_double(r.y), pango_units_to_double(r.width),
+                    pango_units_to_double(r.height)};
+    };
+    return {toRect(ink), toRect(logical)};
+}
+
+bool overflows(const Rect& text, const TextStyle& style) {
+    return (style.width > 0 && text.width > style.width) || (style.height > 0 && text.height > style.height);
+}
+
+}  // namespace
+
+Lettering::Lettering(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {
+    Extents extents = measure(text_, style_);
+    while (style_.fit && style_.size > SMALLEST_SIZE && overflows(extents.logical, style_)) {
+        style_.size -= 2;
+        extents = measure(text_, style_);
+    }
+    const Rect& box = extents.logical;
+    const double anchor = static_cast<int>(style_.align) / 2.0;
+    // The font leaves more room above its glyphs than below them.
+    const double middle = box.center().y + style_.size * 0.05;
+    corner_ = {-box.x - box.width * anchor, style_.fromTop ? -box.y : -middle};
+    bounds_ = Matrix::translation(corner_.x, corner_.y).map(box.united(extents.ink.inflated(edge() + 1)));
+}
+
+bool Lettering::canShow(const std::string& text) {
+    return pango_layout_get_unknown_glyphs_count(layOut(text, {}).get()) == 0;
+}
+
+double Lettering::edge() const {
+    if (!style_.outline) return 0;
+    return style_.edge > 0 ? style_.edge : style_.size * 0.11;
+}
+
+void Lettering::paint(cairo_t* cr) const {
+    cairo_move_to(cr, corner_.x, corner_.y);
+    pango_cairo_layout_path(cr, layOut(text_, style_).get());
+    if (style_.outline) {
+        setColor(cr, *style_.outline);
+        cairo_set_line_width(cr, edge() * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    setColor(cr, style_.color);
+    cairo_fill(cr);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/draw/BitmapCache.h"
+#include "runtime/draw/DrawList.h"
+
+namespace fizzwick {
+
+/// Composites a draw list from cached bitmaps. The context's matrix must be the identity.
+class Painter final {
+public:
+    /// `unit` is the number of pixels to a stage unit. `wanted` says whether a box of pixels needs painting.
+    Painter(cairo_t* cr, BitmapCache& cache, double unit, std::function<bool(const Rect&)> wanted)
+        : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)) {}
+
+    void paint(const DrawList& list);
+
+private:
+    void paintGroup(const DrawNode& group);
+    void paintBox(const DrawNode& node, Color color);
+    void paintSnapped(const DrawNode& node);
+    void paintFiltered(const DrawNode& node);
+    bool restsOnPixels(const DrawNode& node) const;
+
+    cairo_t* cr_;
+    BitmapCache& cache_;
+    double unit_;
+    std::function<bool(const Rect&)> wanted_;
+};
+
+}  // namespace fizzwick

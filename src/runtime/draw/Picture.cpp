@@ -1,0 +1,92 @@
+#include "runtime/draw/Picture.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "runtime/Runtime.h"
+#include "runtime/assets/ClipDef.h"
+#include "runtime/display/Clip.h"
+#include "runtime/draw/Box.h"
+#include "runtime/draw/Cairo.h"
+#include "runtime/draw/Painter.h"
+
+namespace fizzwick {
+namespace {
+
+class Capture final : public Picture {
+public:
+    Capture(double width, double height, DrawList content, double scale, std::optional<Color> background)
+        : Picture(width, height), content_(std::move(content)), scale_(scale), background_(background) {}
+
+    void paint(cairo_t* cr) const override {
+        const SavedState saved(cr);
+        clipTo(cr, bounds());
+        Box(bounds(), background_).paint(cr);
+
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const Matrix toPixels{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+        const Rect frame = toPixels.map(bounds());
+        cairo_identity_matrix(cr);
+        BitmapCache scratch;
+        Painter(cr, scratch, std::hypot(m.xx, m.yx) * scale_, [&](const Rect& box) {
+            return box.intersects(frame);
+        }).paint(transformed(content_, toPixels));
+    }
+
+private:
+    DrawList content_;
+    double scale_;
+    std::optional<Color> background_;
+};
+
+class Pixels final : public Picture {
+public:
+    explicit Pixels(Image image) : Picture(image.width(), image.height()), image_(std::move(image)) {}
+
+    void paint(cairo_t* cr) const override {
+        cairo_set_source_surface(cr, image_.surface(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        addRect(cr, bounds());
+        cairo_fill(cr);
+    }
+
+private:
+    Image image_;
+};
+
+}  // namespace
+
+PicturePtr Picture::capture(const DisplayObject& source, const Rect& region, double scale,
+                            std::optional<Color> background) {
+    const Matrix toPicture = Matrix::scaling(scale) * Matrix::translation(-region.x, -region.y);
+    return std::make_shared<Capture>(std::trunc(region.width * scale), std::trunc(region.height * scale),
+                                     listContent(source, toPicture), scale, background);
+}
+
+PicturePtr Picture::fromSymbol(std::string_view symbol) {
+    if (runtime().library.find(symbol) == nullptr) return nullptr;
+    const Clip clip(symbol);
+    const auto& children = clip.definition()->children;
+    const bool framed =
+        clip.numChildren() > 0 && dynamic_cast<const Box*>(children.front().art.start.get()) != nullptr;
+    return capture(clip, framed ? clip.childAt(0).bounds(clip) : clip.bounds().roundedOut());
+}
+
+PicturePtr Picture::fromPixels(const unsigned char* argb, int width, int height, int stride) {
+    Image image(width, height);
+    unsigned char* rows = image.data();
+    for (std::ptrdiff_t y = 0; y < height; ++y) {
+        std::memcpy(rows + y * image.stride(), argb + y * stride, width * sizeof(std::uint32_t));
+    }
+    cairo_surface_mark_dirty(image.surface());
+    return std::make_shared<Pixels>(std::move(image));
+}
+
+std::string Picture::toPng() const {
+    const Image image(static_cast<int>(width_), static_cast<int>(height_));
+    paint(image.context().get());
+    return image.toPng();
+}
+
+}  // namespace fizzwick
