@@ -9,7 +9,6 @@ constexpr double PICTURE_SCALE = 0.6;
 
 CameraPop::CameraPop(Main& application, PopUpHost& host)
     : PopUp(application, host, "CameraPop", FADE_SEC, FADE_SEC) {
-    name = "CameraPop";
     Clip& bitmap_dummy = child("bitmap_dummy");
     bitmap_dummy.hide();
     bitmap_.name = "bitmap";

@@ -16,9 +16,7 @@ constexpr double FADE_SEC = 0.3;
 }
 
 CollectionPop::CollectionPop(Main& application, PopUpHost& host, std::function<void(int)> onCardShown)
-    : PopUp(application, host, "CollectionPop", FADE_SEC, FADE_SEC), onCardShown_(std::move(onCardShown)) {
-    name = "CollectionPop";
-}
+    : PopUp(application, host, "CollectionPop", FADE_SEC, FADE_SEC), onCardShown_(std::move(onCardShown)) {}
 
 void CollectionPop::_init() {
     onTapWhileOpen(child("haikei"), [this] { scene.closePopUp(*this); });

@@ -12,9 +12,10 @@ constexpr double secondsOf(int frames) {
 }  // namespace
 
 FramePopUp::FramePopUp(Main& application, PopUpHost& host, std::string_view symbol, ActiveUntil activeUntil)
-    : PopUp(application, host, symbol, secondsOf(OPEN_FRAME_NUM), secondsOf(CLOSE_FRAME_NUM),
-            FADE_TYPE_CANCEL),
+    : PopUp(application, host, "ui/popup", secondsOf(OPEN_FRAME_NUM), secondsOf(CLOSE_FRAME_NUM),
+            FADE_TYPE_CANCEL, {}, {{"body", std::string(symbol)}}),
       activeUntil_(activeUntil) {
+    name = symbol;
     stop();
 }
 

@@ -4,8 +4,8 @@
 
 namespace fizzwick {
 
-/// A pop-up that steps its own timeline instead of fading: frames 2 to 15 open it, 16 to 22 close it. The
-/// clip needs no cues, and its child `_in`, which holds the buttons and texts, must be there on every frame.
+/// A pop-up that steps its own timeline instead of fading: frames 2 to 15 open it, 16 to 22 close it. That
+/// timeline is `ui/popup` for all of them; `symbol` is the body, centred on its origin, which becomes `_in`.
 class FramePopUp : public PopUp {
 public:
     static constexpr int OPEN_FRAME_START = 2;

@@ -13,14 +13,15 @@ constexpr double PARKED_X = 5000;
 }  // namespace
 
 PopUp::PopUp(Main& application, PopUpHost& host, std::string_view symbol, double openSec, double closeSec,
-             FadeType fadeType, Point restPosition)
-    : Clip(symbol),
+             FadeType fadeType, Point restPosition, const Params& params)
+    : Clip(symbol, params),
       main(application),
       scene(host),
       openSec_(openSec),
       closeSec_(closeSec),
       fadeType_(fadeType),
       restPosition_(restPosition) {
+    name = symbol;
     hide();
     setX(PARKED_X);
 }

@@ -19,7 +19,8 @@ public:
     enum Stat { STAT_CLOSED, STAT_OPENING, STAT_OPENED, STAT_CLOSING };
 
     PopUp(Main& application, PopUpHost& host, std::string_view symbol, double openSec = 1,
-          double closeSec = 1, FadeType fadeType = FADE_TYPE_ALL, Point restPosition = {});
+          double closeSec = 1, FadeType fadeType = FADE_TYPE_ALL, Point restPosition = {},
+          const Params& params = {});
 
     /// Subclasses register their touches here.
     virtual void _init() {}
