@@ -20,8 +20,8 @@ CollectionPop::CollectionPop(Main& application, PopUpHost& host, std::function<v
 
 void CollectionPop::_init() {
     onTapWhileOpen(child("haikei"), [this] { scene.closePopUp(*this); });
-    main.myClickManager->addEventListener(next_btn, [this] { step(1); });
-    main.myClickManager->addEventListener(prev_btn, [this] { step(-1); });
+    main.myClickManager->addEventListener(next_btn, [this] { browse(1); });
+    main.myClickManager->addEventListener(prev_btn, [this] { browse(-1); });
 
     Clip& share_btn = child("share_btn");
     main.myClickManager->addEventListener(share_btn,
@@ -44,7 +44,7 @@ void CollectionPop::play_loop() {
     }
 }
 
-void CollectionPop::step(int direction) {
+void CollectionPop::browse(int direction) {
     if (moveFlg_ || !isListed(indexNo_ + direction)) return;
     main.soundMaster->playSE(SoundMaster::SE_Click);
     indexNo_ += direction;

@@ -25,7 +25,7 @@ public:
 private:
     static constexpr int MOVE_CNT_MAX = 4;
 
-    void step(int direction);
+    void browse(int direction);
     void slideCard(std::string_view holderName, int card);
     void _reload();
     bool isListed(int index) const;
