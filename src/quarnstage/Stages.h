@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/IFQuarnStage.h"
+
+namespace fizzwick {
+
+/// Every stage class, by name.
+StageRegistry allStages();
+
+}  // namespace fizzwick
