@@ -61,6 +61,7 @@ private:
     void tick();
     void chooseSlot();
     void clearTheWay();
+    void resetSceneChanges();
     void open();
     void _tap();
 

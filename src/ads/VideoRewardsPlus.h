@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace fizzwick {
 
@@ -17,7 +16,7 @@ public:
     VideoRewardsPlus& operator=(const VideoRewardsPlus&) = delete;
 
     // Both tell of a video network of its own, and it has none: the videos are the ad manager's.
-    bool create();
+    bool create() const { return false; }
     bool isAdAvailable() const { return false; }
 
     /// True if the video is being shown. `onViewed` hears true if the reward is earned, and nothing
@@ -29,7 +28,6 @@ private:
 
     Main& main;
     AdManager& adManager;
-    std::function<void(bool)> onAdViewedFunction;
     bool calledActive = false;  ///< The app has been resumed for the current video.
 };
 

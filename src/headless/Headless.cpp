@@ -19,9 +19,12 @@ TempDir::~TempDir() {
 }
 
 Headless::Headless(const HeadlessOptions& options)
-    : audio(clock, findAssets() / "sounds"),
-      device(DeviceFacts::of(options.platform, options.width, options.height)),
-      runtime({clock, audio, options.http != nullptr ? *options.http : http, device},
+    : screen_(ScreenShare::of(options.width, options.height, options.settings)),
+      audio(clock, findAssets() / "sounds"),
+      device(DeviceFacts::of(options.platform, options.width, screen_.gameHeight)),
+      runtime({clock, audio, options.http != nullptr ? *options.http : http, device,
+               options.webViews != nullptr ? *options.webViews : webViews,
+               options.extensions != nullptr ? *options.extensions : native, native.push},
               options.library != nullptr ? *options.library : gameLibrary(),
               {options.dataDir.empty() ? freshDataDir_.emplace().path() : options.dataDir, options.settings,
                options.seed}) {}
@@ -40,11 +43,7 @@ void Headless::tap(Point position) {
 }
 
 Renderer& Headless::renderer() {
-    if (!renderer_) {
-        const int width = device.facts().screenWidth;
-        const int height = device.facts().screenHeight;
-        renderer_ = std::make_unique<Renderer>(View::fit(View::visibleArea(width, height), width, height));
-    }
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(screen_.view);
     return *renderer_;
 }
 

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "headless/HeadlessPorts.h"
+#include "headless/ScriptedWebViews.h"
 #include "headless/SilentAudio.h"
+#include "native/NativeSides.h"
 #include "runtime/Runtime.h"
 #include "runtime/draw/Renderer.h"
 
@@ -36,9 +38,11 @@ struct HeadlessOptions {
     Platform platform = Platform::Desktop;
     std::uint64_t seed = 1;
     Settings settings;
-    std::filesystem::path dataDir;  ///< Empty for a fresh one that goes with the rig.
-    Library* library = nullptr;     ///< Null for the game's own.
-    Http* http = nullptr;           ///< Null for the scripted one.
+    std::filesystem::path dataDir;     ///< Empty for a fresh one that goes with the rig.
+    Library* library = nullptr;        ///< Null for the game's own.
+    Http* http = nullptr;              ///< Null for the scripted one.
+    WebViews* webViews = nullptr;      ///< Null for the scripted ones.
+    Extensions* extensions = nullptr;  ///< Null for the game's own native sides.
 };
 
 /// A runtime without a window, on a virtual clock, for tools and tests. The same seed gives the same run.
@@ -54,12 +58,15 @@ public:
     Renderer& renderer();
 
 private:
+    ScreenShare screen_;
     std::optional<TempDir> freshDataDir_;  // Before the runtime, which writes there until it is gone.
 
 public:
     VirtualClock clock;
     SilentAudio audio;
     ScriptedHttp http;
+    ScriptedWebViews webViews;
+    NativeSides native;
     HeadlessDevice device;
     Runtime runtime;
 

@@ -39,12 +39,17 @@ StoredObject& Runtime::storedObject(const std::string& name) {
 
 void Runtime::tick() {
     const Turn turn;
-    ++tickCount_;
-    for (Clip* clip : stage_->clipsBelow()) {
-        // An earlier clip's frame may have taken this one away.
-        if (clip->isPlaying() && clip->isWithin(*stage_)) clip->advance();
-    }
+    advance(*stage_);
     ticked.emit();
+}
+
+void Runtime::advance(const Container& root) {
+    const Turn turn;
+    ++tickCount_;
+    for (Clip* clip : root.clipsBelow()) {
+        // An earlier clip's frame may have taken this one away.
+        if (clip->isPlaying() && clip->isWithin(root)) clip->advance();
+    }
 }
 
 void Runtime::poll() {
@@ -52,6 +57,8 @@ void Runtime::poll() {
     timers.fire(ports.clock.elapsedMs());
     ports.audio.poll();
     ports.http.poll();
+    ports.webViews.poll();
+    ports.extensions.poll();
 }
 
 void Runtime::activate() {

@@ -74,6 +74,8 @@ public:
 
     /// Advances every playing clip, then calls the tick listeners.
     void tick();
+    /// The first half of a tick, for the clips below `root` alone: what lies over a suspended game plays so.
+    void advance(const Container& root);
     /// Delivers due timers and the ports' events.
     void poll();
     void activate();

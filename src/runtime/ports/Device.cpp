@@ -9,7 +9,7 @@ DeviceFacts DeviceFacts::of(Platform platform, int screenWidth, int screenHeight
                            manufacturer,
                            screenWidth,
                            screenHeight,
-                           R"(<application xmlns="urn:vorlux:application:1.0"><id>quarn</id>)"
+                           R"(<application xmlns="urn:vorlux:application/1.0"><id>quarn</id>)"
                            "<key>aps-environment</key><string>production</string></application>"};
     };
     switch (platform) {

@@ -3,7 +3,10 @@
 #include "runtime/ports/Audio.h"
 #include "runtime/ports/Clock.h"
 #include "runtime/ports/Device.h"
+#include "runtime/ports/Extensions.h"
 #include "runtime/ports/Http.h"
+#include "runtime/ports/RemoteNotifications.h"
+#include "runtime/ports/WebViews.h"
 
 namespace fizzwick {
 
@@ -13,6 +16,9 @@ struct Ports {
     Audio& audio;
     Http& http;
     Device& device;
+    WebViews& webViews;
+    Extensions& extensions;
+    RemoteNotifications& notifications;
 };
 
 }  // namespace fizzwick

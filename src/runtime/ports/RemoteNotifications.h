@@ -6,7 +6,7 @@
 
 namespace fizzwick {
 
-/// The system's push service. Its events are emitted from `poll`.
+/// The system's push service. Its events come between ticks, never during a call.
 class RemoteNotifications {
 public:
     virtual ~RemoteNotifications() = default;
@@ -19,7 +19,6 @@ public:
     virtual bool supported() const = 0;
     /// Asks the player's permission; the token follows if it is given.
     virtual void subscribe() = 0;
-    virtual void poll() = 0;
 };
 
 }  // namespace fizzwick
