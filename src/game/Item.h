@@ -17,7 +17,7 @@ protected:
     void onPlaced() override;
 };
 
-/// The game controller, `{use: GAMECTRL}`: hidden until its stage shows it.
+/// The game controller, `{use: GameCtrlItem}`: hidden until its stage shows it.
 class GAMECTRL final : public Item {
 protected:
     void onPlaced() override;
