@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/popup/FramePopUp.h"
+
+namespace fizzwick {
+
+class Bitmap;
+
+/// Shows off the item that has just gone into the panel.
+class ItemGetPop final : public FramePopUp {
+public:
+    ItemGetPop(Main& application, PopUpHost& host);
+
+    int itemNo = 0;  ///< What the next opening shows.
+
+    void _init() override { closeOnTap(close_btn); }
+    void _open() override;
+    void _close() override;
+
+private:
+    Clip& close_btn = _in.child("close_btn");
+    Bitmap& icon_;
+};
+
+}  // namespace fizzwick
