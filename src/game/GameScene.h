@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "framework/popup/PopUpHost.h"
 #include "framework/scene/IFScene.h"
 #include "game/IFQuarnStage.h"
 #include "game/pads/ItemCtrl.h"
@@ -16,6 +15,7 @@
 #include "game/scene/StagePan.h"
 #include "game/scene/TapRings.h"
 #include "game/scene/WhiteFade.h"
+#include "popups/PromptHost.h"
 
 namespace fizzwick {
 
@@ -27,7 +27,7 @@ struct GamePopUps;
 void installGameScene(Main& main, StageRegistry stages);
 
 /// One play of the selected stage, and all that stands round it: header, pads, pop-ups and the outcome.
-class GameScene final : public IFScene, public PopUpHost {
+class GameScene final : public IFScene, public PromptHost {
 public:
     /// Throws if `stages` lacks the selected stage's class.
     explicit GameScene(const StageRegistry& stages);
@@ -93,8 +93,8 @@ public:
     void buyHint(int hint);
     void openCollectionPop(const std::vector<int>& cards, int firstCard);
     void openAnkePop();
-    void openAnkeEndPop();
-    void openReviewPop();
+    void openAnkeEndPop() override;
+    void openReviewPop() override;
     void openHowToPlayPop();
     void openAdMovieFailPop();
     void checkHowToPlay();

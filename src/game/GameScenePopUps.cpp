@@ -85,7 +85,7 @@ void GameScene::playVideoReward(std::function<void()> onReward) {
 
 void GameScene::openCollectionPop(const std::vector<int>& cards, int firstCard) {
     pops_->collection.setCollectionNoVector(cards);
-    pops_->collection.setCollectionNo(firstCard);
+    pops_->collection.collectionNo = firstCard;
     openPopUp(pops_->collection);
 }
 

@@ -5,8 +5,8 @@
 #include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
-#include "game/CentredPicture.h"
 #include "game/GameScene.h"
+#include "popups/Pictures.h"
 
 namespace fizzwick {
 
@@ -22,7 +22,8 @@ constexpr double MOVE_STEP = (STD_Y_CLOSED - STD_Y_OPENED) / MOVE_CNT_MAX;
 ItemCtrl::ItemCtrl() : IFCtrl("ItemCtrl") {
     for (std::size_t slot = 0; slot < ITEM_NUM_MAX; ++slot) {
         slots_[slot] = &_in.child("icon" + std::to_string(slot));
-        icons_[slot] = &slots_[slot]->add<Bitmap>();
+        icons_[slot] = &slots_[slot]->add<Container>();
+        slots_[slot]->touchChildren = false;
     }
     enter(Stat::Closed);
 }
@@ -92,7 +93,7 @@ void ItemCtrl::enter(Stat stat) {
     // Each slide starts from the far end, whatever was under way.
     const bool up = stat == Stat::Opened || stat == Stat::Closing;
     _in.setY(up ? STD_Y_OPENED : STD_Y_CLOSED);
-    for (Bitmap* icon : icons_) icon->visible = up;
+    for (Container* icon : icons_) icon->visible = up;
 }
 
 void ItemCtrl::pickUp(std::size_t slot) {
@@ -105,12 +106,12 @@ void ItemCtrl::pickUp(std::size_t slot) {
 void ItemCtrl::redraw() {
     // Nothing shifts under the player's finger: the other slots wait for the drop.
     if (draggedSlot_) {
-        icons_[*draggedSlot_]->picture = nullptr;
+        icons_[*draggedSlot_]->removeAllChildren();
         return;
     }
-    for (std::size_t slot = 0; slot < ITEM_NUM_MAX; ++slot) {
-        const bool held = slot < itemVector.size();
-        showCentred(*icons_[slot], held ? main().bitmapDataMaster->getItemIcon(itemVector[slot]) : nullptr);
+    for (Container* icon : icons_) icon->removeAllChildren();
+    for (std::size_t slot = 0; slot < itemVector.size(); ++slot) {
+        addCentred(*icons_[slot], main().bitmapDataMaster->getItemIcon(itemVector[slot]));
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace fizzwick {
 
-class Bitmap;
-
 /// The item panel: up to five items, each of which can be dragged into the stage. It slides up with its first
 /// item and down with its last.
 class ItemCtrl final : public IFCtrl {
@@ -47,7 +45,7 @@ private:
 
     Clip& _in = child("_in");
     std::array<Clip*, ITEM_NUM_MAX> slots_{};
-    std::array<Bitmap*, ITEM_NUM_MAX> icons_{};
+    std::array<Container*, ITEM_NUM_MAX> icons_{};
     std::vector<int> itemVector;
     std::optional<std::size_t> draggedSlot_;
     Stat stat_ = Stat::Closed;

@@ -2,17 +2,17 @@
 
 #include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
-#include "game/CentredPicture.h"
+#include "popups/Pictures.h"
 
 namespace fizzwick {
 
 ItemGetPop::ItemGetPop(Main& application, PopUpHost& host)
-    : FramePopUp(application, host, "ItemGetPop", ActiveUntil::Closed),
-      icon_(_in.child("item_icon").add<Bitmap>()) {}
+    : FramePopUp(application, host, "ItemGetPop", ActiveUntil::Closed) {}
 
 void ItemGetPop::_open() {
     FramePopUp::_open();
-    showCentred(icon_, main.bitmapDataMaster->getItemIcon(itemNo));
+    item_icon.removeAllChildren();
+    addCentred(item_icon, main.bitmapDataMaster->getItemIcon(itemNo));
     close_btn.show();
     _in.gotoAndPlay(2);
 }

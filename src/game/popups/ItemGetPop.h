@@ -4,8 +4,6 @@
 
 namespace fizzwick {
 
-class Bitmap;
-
 /// Shows off the item that has just gone into the panel.
 class ItemGetPop final : public FramePopUp {
 public:
@@ -19,7 +17,7 @@ public:
 
 private:
     Clip& close_btn = _in.child("close_btn");
-    Bitmap& icon_;
+    Clip& item_icon = _in.child("item_icon");
 };
 
 }  // namespace fizzwick

@@ -1,14 +1,12 @@
 #include "game/popups/OutcomePop.h"
 
 #include "ads/AdManager.h"
-#include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
-#include "framework/data/Pro.h"
 #include "framework/data/StatusManager.h"
 #include "framework/sound/SoundMaster.h"
 #include "framework/util/MyFuncs.h"
-#include "game/CentredPicture.h"
 #include "game/GameScene.h"
+#include "popups/CardView.h"
 #include "runtime/display/TextField.h"
 #include "services/UMeng.h"
 
@@ -18,7 +16,6 @@ namespace {
 
 constexpr double FADE_SEC = 0.5;
 constexpr double REVIEW_SHIFT = 200;
-constexpr double CARD_SCALE = 0.56;
 
 }  // namespace
 
@@ -92,16 +89,7 @@ void OutcomePop::onClick(DisplayObject& button, std::function<void()> action) {
 }
 
 void OutcomePop::showNewCards() {
-    const int card = featuredCard();
-    const Pro& pro = *main.pro;
-    BitmapDataMaster& pictures = *main.bitmapDataMaster;
-
-    Clip& icon_mc = collection_btn.child("_in.icon_mc");
-    icon_mc.removeAllChildren();
-    showCentred(icon_mc.add<Bitmap>(),
-                pictures.getDataIcon(pro.getCollectionStageNo(card), pro.getCollectionStageIndex(card)),
-                CARD_SCALE);
-    showCentred(icon_mc.add<Bitmap>(), pictures.getDataIconWaku(pro.getCollectionRare(card)));
+    collection_btn.child("_in.icon_mc").add<CardView>(featuredCard());
     collection_btn.textField("_in.cardNum_mc.num_text")
         .setText(std::to_string(game.collectionGetNoVector().size()));
     collection_btn.gotoAndPlay(2);

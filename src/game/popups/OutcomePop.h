@@ -9,9 +9,9 @@ namespace fizzwick {
 
 class GameScene;
 
-/// What the clear and game-over pop-ups share. A logo plays, then the new cards and the buttons appear, and it
-/// stays until the player leaves the scene. Between logo and buttons stands the rectangle ad, except in review
-/// mode, where the two close up.
+/// What the clear and game-over pop-ups share. A logo plays, then the new cards and the buttons appear, and
+/// it stays until the player leaves the scene. Between logo and buttons stands the rectangle ad, except in
+/// review mode, where the two close up.
 class OutcomePop : public PopUp {
 public:
     void _init() override;

@@ -3,8 +3,8 @@
 #include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
 #include "framework/data/Pro.h"
-#include "game/CentredPicture.h"
 #include "game/GameScene.h"
+#include "popups/Pictures.h"
 #include "runtime/display/TextField.h"
 
 namespace fizzwick {
@@ -17,11 +17,12 @@ constexpr int DISP_CNT_MAX = 60;
 }  // namespace
 
 StageTitlePop::StageTitlePop(Main& application, GameScene& host)
-    : PopUp(application, host, "StageTitlePop", TRANSITION_SEC, TRANSITION_SEC, FADE_TYPE_CLOSE), game_(host) {
+    : PopUp(application, host, "StageTitlePop", TRANSITION_SEC, TRANSITION_SEC, FADE_TYPE_CLOSE),
+      game_(host) {
     const int stageNo = host.stageNo();
     const Clip& title_mc = child("title_mc");
-    showCentred(title_mc.child("icon").add<Bitmap>(),
-                main.bitmapDataMaster->getStageIcon(main.pro->transrateStageCustomNo(stageNo)));
+    addCentred(title_mc.child("icon"),
+               main.bitmapDataMaster->getStageIcon(main.pro->transrateStageCustomNo(stageNo)));
     title_mc.textField("title_logo._text").setText(main.pro->getStageName(stageNo));
     title_mc.textField("stageNo_logo._text").setText("第" + std::to_string(stageNo + 1) + "关");
 }

@@ -2,8 +2,8 @@
 
 #include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
-#include "game/CentredPicture.h"
 #include "game/GameScene.h"
+#include "popups/Pictures.h"
 #include "runtime/Runtime.h"
 
 namespace fizzwick {
@@ -14,26 +14,26 @@ constexpr double ICON_SCALE = 1.2;
 
 }  // namespace
 
-ItemDrag::ItemDrag(Main& main, GameScene& scene) : main_(main), scene_(scene), icon_(scene.add<Bitmap>()) {
+ItemDrag::ItemDrag(Main& main, GameScene& scene) : main_(main), scene_(scene), icon_(scene.add<Container>()) {
     icon_.name = "itemSelectedBitmap";
-    icon_.touchEnabled = false;
+    icon_.setTouchable(false);
 }
 
 void ItemDrag::start(int itemNo) {
     itemNo_ = itemNo;
-    icon_.picture = main_.bitmapDataMaster->getItemIcon(itemNo);
+    addCentred(icon_, main_.bitmapDataMaster->getItemIcon(itemNo), ICON_SCALE);
     follow();
 }
 
 void ItemDrag::follow() {
-    if (itemNo_) showCentred(icon_, icon_.picture, ICON_SCALE, iconCentre());
+    if (itemNo_) icon_.moveTo(iconCentre());
 }
 
 void ItemDrag::drop() {
     if (!itemNo_) return;
     const int itemNo = *itemNo_;
     itemNo_.reset();
-    icon_.picture = nullptr;
+    icon_.removeAllChildren();
 
     const Point at = iconCentre();
     if (scene_.stage().useItem(itemNo, static_cast<int>(at.x), static_cast<int>(at.y))) {

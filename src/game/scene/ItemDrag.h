@@ -6,7 +6,7 @@
 
 namespace fizzwick {
 
-class Bitmap;
+class Container;
 class GameScene;
 class Main;
 
@@ -18,7 +18,7 @@ public:
     /// Adds the icon to the scene.
     ItemDrag(Main& main, GameScene& scene);
 
-    Bitmap& icon() const { return icon_; }
+    Container& icon() const { return icon_; }
 
     void start(int itemNo);
     void follow();
@@ -30,7 +30,7 @@ private:
 
     Main& main_;
     GameScene& scene_;
-    Bitmap& icon_;
+    Container& icon_;
     std::optional<int> itemNo_;
 };
 

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "Play.h"
+#include "game/scene/TapEffect.h"
+
+namespace fizzwick {
+namespace {
+
+TEST(Pan, TheButtonsLeadToTheEdgesOfTheArt) {
+    Play play;
+    GameScene& scene = play.begin();
+    // The half screen on the right is out of the player's reach, and screen 0 is the last.
+    EXPECT_FALSE(play.shows("right_btn"));
+    play.tapOn("left_btn");
+    EXPECT_EQ(scene.stageMoveNo(), -1);
+    EXPECT_FALSE(play.shows("left_btn"));
+    EXPECT_EQ(play.ticksUntil([&] { return play.shows("right_btn"); }), 13);
+    EXPECT_EQ(play.stage().x(), 640);
+
+    play.tapOn("right_btn");
+    play.await("left_btn");
+    EXPECT_EQ(play.stage().x(), -320);
+}
+
+TEST(Pan, TheLockStopsThePlayerButNotTheStage) {
+    Play play;
+    GameScene& scene = play.begin();
+    scene.lockStageMove();
+    scene.moveStageLeft();
+    EXPECT_EQ(scene.stageMoveNo(), 0);
+
+    scene.moveStage(-1);
+    play.tick(20);
+    EXPECT_EQ(play.stage().x(), 640);
+    EXPECT_FALSE(play.shows("right_btn"));
+    scene.unlockStageMove();
+    EXPECT_TRUE(play.shows("right_btn"));
+}
+
+TEST(Pan, AStageSentOutOfRangeStaysThere) {
+    Play play;
+    GameScene& scene = play.begin();
+    scene.moveStage(2);
+    scene.moveStage(0);
+    play.tick(20);
+    EXPECT_EQ(play.stage().x(), -1280);
+}
+
+/// Where the rings in use are, in pool order.
+std::vector<double> ringXs(const GameScene& scene) {
+    std::vector<double> xs;
+    for (const auto& child : scene.children()) {
+        if (dynamic_cast<const TapEffect*>(child.get()) != nullptr && child->visible)
+            xs.push_back(child->x());
+    }
+    return xs;
+}
+
+TEST(TapRings, TheOldestIsReusedButNotOneThatHasJustStarted) {
+    Play play;
+    const GameScene& scene = play.begin();
+    for (int press = 0; press < 11; ++press) play.rig.tap({200.0 + press, 300});
+    EXPECT_EQ(ringXs(scene).size(), 10U);
+    EXPECT_THAT(ringXs(scene), testing::Not(testing::Contains(210)));
+
+    play.tick();
+    play.rig.tap({400, 300});
+    EXPECT_EQ(ringXs(scene).front(), 400);
+    play.tick(24);
+    EXPECT_THAT(ringXs(scene), testing::ElementsAre(400));
+    play.tick();
+    play.tapOn("header_mc.sound_btn");
+    EXPECT_THAT(ringXs(scene), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace fizzwick
