@@ -16,7 +16,7 @@ Shelf:
   frames: 2
   children:
     - {name: key, use: Item, with: {item: KEY}, x: 100, y: 100}
-    - {name: controller, use: GAMECTRL, x: 300, y: 100}
+    - {name: controller, use: GameCtrlItem, x: 300, y: 100}
     - {name: drawer, on: 2, children: [{use: Item, with: {item: CAKE, art: items/EGG}}]}
 )";
 
