@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 namespace fizzwick {
 
 class MySqlLite;
@@ -80,6 +78,7 @@ public:
 
 private:
     void fitVectors();
+    int clearedBefore(int end) const;
     int count(const char* key, int fallback = 0) const;
     void setCount(const char* key, int value);
     bool flag(const char* key) const;

@@ -42,6 +42,8 @@ public:
     Variant& variant() { return value_; }
     const Variant& variant() const { return value_; }
 
+    /// Copies of a list's elements, whatever its kind; none for a plain value.
+    Array elements() const;
     /// Numbers come back from the database as text, so texts are read as numbers. NaN if it is none.
     double toNumber() const;
     /// 0 if it is no number.

@@ -1,0 +1,157 @@
+#include "framework/data/Pro.h"
+
+#include <algorithm>
+
+#include "framework/storage/SaveValue.h"
+#include "framework/util/MyFuncs.h"
+#include "framework/util/Split.h"
+#include "runtime/assets/Library.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr const char* CHAR_ENTER = "@";
+
+enum CardColumn : std::size_t {
+    COLLECTION_COLUMN_STAGENO,
+    COLLECTION_COLUMN_TITLE,
+    COLLECTION_COLUMN_RARE,
+    COLLECTION_COLUMN_TYPE,
+    COLLECTION_COLUMN_HINT,
+    COLLECTION_COLUMNS
+};
+
+using Lines = std::vector<std::string>;
+
+std::string fileOf(const std::string& table) {
+    return "tables/" + table + ".txt";
+}
+
+/// Editors end lines in different ways, and end the last line too, which makes no further row.
+Lines linesOf(const Library& library, const std::string& table) {
+    const std::string text = MyFuncs::replaceAll(library.readText(fileOf(table)), "\r\n", "\r");
+    Lines lines = split(MyFuncs::replaceAll(text, "\n", "\r"), '\r');
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+Lines withoutEmpty(Lines lines) {
+    std::erase(lines, "");
+    return lines;
+}
+
+Lines cellsOf(const std::string& line) {
+    return withoutEmpty(split(MyFuncs::replaceAll(line, CHAR_ENTER, "\r"), ','));
+}
+
+int integerOf(const std::string& cell) {
+    return SaveValue(cell).toInt();
+}
+
+template <class T>
+const T* rowAt(const std::vector<T>& table, int index) {
+    return index >= 0 && index < std::ssize(table) ? &table[static_cast<std::size_t>(index)] : nullptr;
+}
+
+template <class T>
+T rowOr(const std::vector<T>& table, int index, T fallback) {
+    const T* row = rowAt(table, index);
+    return row != nullptr ? *row : fallback;
+}
+
+[[noreturn]] void failRow(const Library& library, const std::string& table, std::size_t row,
+                          const std::string& cause) {
+    throw SourceError({(library.root() / fileOf(table)).string(), static_cast<int>(row) + 1}, cause);
+}
+
+}  // namespace
+
+void Pro::_init() {
+    items_ = withoutEmpty(linesOf(library_, "ItemTable"));
+    stageNames_ = withoutEmpty(linesOf(library_, "StageTable"));
+    hints_.clear();
+    for (const std::string& line : linesOf(library_, "HintTable")) hints_.push_back(cellsOf(line));
+    readOrder();
+    readCards();
+}
+
+void Pro::readOrder() {
+    order_.clear();
+    for (const std::string& line : linesOf(library_, "StageCustomTable")) {
+        const int classNo = integerOf(line);
+        if (rowAt(stageNames_, classNo) == nullptr || rowAt(hints_, classNo) == nullptr) {
+            failRow(library_, "StageCustomTable", order_.size(),
+                    "class " + line + " has no name or no hints");
+        }
+        order_.push_back(classNo);
+    }
+    if (order_.size() < stageNames_.size()) {
+        failRow(library_, "StageCustomTable", order_.size(), "the order ends before the last stage");
+    }
+}
+
+void Pro::readCards() {
+    Lines lines = linesOf(library_, "CollectionTable");
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+
+    cards_.clear();
+    groups_.assign(stageNames_.size(), {});
+    for (const std::string& line : lines) {
+        const Lines cells = cellsOf(line);
+        if (cells.size() != COLLECTION_COLUMNS) {
+            failRow(library_, "CollectionTable", cards_.size(),
+                    "a card has five cells: stage, title, rarity, type, hint");
+        }
+        const int stage = integerOf(cells[COLLECTION_COLUMN_STAGENO]);
+        if (rowAt(groups_, stage) == nullptr) {
+            failRow(library_, "CollectionTable", cards_.size(), "there is no stage " + std::to_string(stage));
+        }
+        std::vector<int>& group = groups_[static_cast<std::size_t>(stage)];
+        cards_.push_back({.stage = stage,
+                          .index = static_cast<int>(group.size()),
+                          .title = cells[COLLECTION_COLUMN_TITLE],
+                          .rarity = integerOf(cells[COLLECTION_COLUMN_RARE]),
+                          .type = integerOf(cells[COLLECTION_COLUMN_TYPE]),
+                          .hint = cells[COLLECTION_COLUMN_HINT]});
+        group.push_back(COLLECTION_NUM() - 1);
+    }
+}
+
+int Pro::getItemNo(std::string_view name) const {
+    const auto found = std::ranges::find(items_, name);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+}
+
+std::string Pro::getItemName(int item) const {
+    return rowOr(items_, item, {});
+}
+
+int Pro::transrateStageCustomNo(int stage) const {
+    return rowOr(order_, stage, -1);
+}
+
+std::string Pro::getStageName(int stage) const {
+    return stage < STAGE_NUM() ? rowOr(stageNames_, transrateStageCustomNo(stage), {}) : "";
+}
+
+const std::vector<std::string>* Pro::getStageHintArray(int stage) const {
+    return stage < std::ssize(hints_) ? rowAt(hints_, transrateStageCustomNo(stage)) : nullptr;
+}
+
+int Pro::getStageCollectionNum(int stage) const {
+    const auto* group = rowAt(groups_, stage);
+    return group != nullptr ? static_cast<int>(group->size()) : 0;
+}
+
+int Pro::getCollectionNo(int stage, int index) const {
+    const auto* group = rowAt(groups_, stage);
+    return group != nullptr ? rowOr(*group, index, -1) : -1;
+}
+
+const Pro::Card& Pro::cardAt(int card) const {
+    static const Card NONE;
+    const Card* found = rowAt(cards_, card);
+    return found != nullptr ? *found : NONE;
+}
+
+}  // namespace fizzwick

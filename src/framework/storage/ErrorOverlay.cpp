@@ -1,0 +1,60 @@
+#include "framework/storage/ErrorOverlay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/storage/StorageTexts.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/TextField.h"
+#include "runtime/draw/View.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr double PADDING = 20;
+constexpr double MASCOT_HEIGHT = 380;
+constexpr double MASCOT_MIN_SCALE = 0.4;
+
+}  // namespace
+
+ErrorOverlay::ErrorOverlay() : Clip("ErrorOverlay") {
+    name = "error_overlay";
+    const DeviceFacts& facts = runtime().facts();
+    const Rect visibleArea =
+        View::visibleArea(facts.screenWidth, facts.screenHeight).intersected(View::PAINTED);
+    setY(visibleArea.top());
+    floor_ = visibleArea.height;
+    child("footer").setY(floor_);
+
+    press_ = button_.on(PointerType::Press, [this](const PointerEvent&) { pressed_ = true; });
+    rollOut_ = button_.on(PointerType::RollOut, [this](const PointerEvent&) { pressed_ = false; });
+    release_ = button_.on(PointerType::Release, [this](const PointerEvent&) {
+        // A copy, because the action presents the next message.
+        if (const auto action = action_; std::exchange(pressed_, false) && action) action();
+    });
+    tick_ = runtime().ticked.connect([this] {
+        if (parent() != nullptr) parent()->addChild(*this);
+    });
+}
+
+void ErrorOverlay::present(const std::string& html, const std::string& label, std::function<void()> action) {
+    action_ = std::move(action);
+    message_.setText(StorageTexts::toPlainText(html));
+    const double textBottom = message_.y() + message_.height() + PADDING;
+
+    button_.visible = !label.empty();
+    button_.textField("label").setText(label);
+    button_.setY(textBottom);
+    fitMascot(button_.visible ? textBottom + button_.height() : textBottom);
+}
+
+// It takes whatever room the words leave.
+void ErrorOverlay::fitMascot(double top) {
+    const double feet = floor_ - 3 * PADDING;
+    const double scale = std::min(1.0, (feet - top) / MASCOT_HEIGHT);
+    mascot_.visible = scale >= MASCOT_MIN_SCALE;
+    mascot_.setScale(std::max(scale, MASCOT_MIN_SCALE));
+    mascot_.setY(feet);
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,223 @@
+#include <array>
+#include <set>
+
+#include "framework/data/Pro.h"
+#include "framework/data/StatusManager.h"
+#include "storage/SaveFolder.h"
+
+namespace fizzwick {
+namespace {
+
+/// Eight stages; the first has two cards and the third has one.
+class Progress : public SaveFolder {
+protected:
+    Progress() {
+        create_directory(assets.path() / "tables");
+        table("ItemTable", "AME\n\nKEY\nAME\n");
+        table("StageTable", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\nf\r\ng\r\nh");
+        table("StageCustomTable", "1\n\n2\n3\n4\n5\n6\n7\n");
+        table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n");
+        table("CollectionTable", "0,first,1,2,hint\n2,two@lines,,3,1,look\n0,third,2,0,hint\n\n");
+        pro._init();
+    }
+
+    void table(const std::string& name, const std::string& text) {
+        overwrite(assets.path() / "tables" / (name + ".txt"), text);
+    }
+    StatusManager& load() {
+        record.emplace(restart(StatusManager::SO_NAME), pro)._init();
+        return *record;
+    }
+    std::string rows(const std::string& condition = "1") {
+        return plainSql(user, "SELECT * FROM etc_data_quarn_data WHERE " + condition + " ORDER BY key");
+    }
+    std::string released() {
+        std::string stages;
+        for (int stage = 0; stage < pro.STAGE_NUM(); ++stage) {
+            if (record->isStageRelease(stage)) stages += std::to_string(stage);
+        }
+        return stages;
+    }
+
+    TempDir assets;
+    Library library{assets.path()};
+    Pro pro{library};
+    std::optional<StatusManager> record;
+};
+
+using Tables = Progress;
+
+TEST_F(Tables, AnswerByNumberAndName) {
+    EXPECT_EQ(pro.ITEM_NUM(), 3);
+    EXPECT_EQ(pro.getItemNo("AME"), 0);
+    EXPECT_EQ(pro.getItemName(1), "KEY");
+    EXPECT_EQ(pro.STAGE_NUM(), 8);
+    EXPECT_EQ(pro.getStageName(0) + pro.getStageName(1) + pro.getStageName(7), "bah");
+    EXPECT_THAT(*pro.getStageHintArray(0), testing::IsEmpty());
+    EXPECT_THAT(*pro.getStageHintArray(1), testing::ElementsAre("x", "y\rz"));
+
+    EXPECT_EQ(pro.COLLECTION_NUM(), 3);
+    EXPECT_EQ(pro.getCollectionNo(0, 1), 2);
+    EXPECT_EQ(pro.getCollectionStageIndex(2), 1);
+    EXPECT_EQ(std::tuple(pro.getCollectionStageNo(1), pro.getCollectionTitle(1), pro.getCollectionRare(1),
+                         pro.getCollectionType(1), pro.getCollectionHint(1)),
+              std::tuple(2, "two\rlines", 3, 1, "look"));
+}
+
+TEST_F(Tables, HaveAFixedAnswerForWhatIsNotThere) {
+    EXPECT_EQ(pro.getItemNo(""), -1);
+    EXPECT_EQ(pro.getCollectionNo(1, 0), -1);
+    for (const int n : {-1, 8}) {
+        EXPECT_EQ(
+            pro.getItemName(n) + pro.getStageName(n) + pro.getCollectionTitle(n) + pro.getCollectionHint(n),
+            "");
+        EXPECT_EQ(pro.getStageHintArray(n), nullptr);
+        EXPECT_THAT((std::array{pro.transrateStageCustomNo(n), pro.getCollectionNo(n, 0),
+                                pro.getCollectionNo(0, n), pro.getCollectionStageNo(n),
+                                pro.getCollectionStageIndex(n), pro.getCollectionType(n)}),
+                    testing::Each(-1));
+        EXPECT_THAT((std::array{pro.getStageCollectionNum(n), pro.getCollectionRare(n)}), testing::Each(0));
+    }
+}
+
+TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
+    for (const auto& [name, text] :
+         std::vector<std::pair<std::string, std::string>>{{"CollectionTable", "0,a,1,2,b\n0,a,1,2\n"},
+                                                          {"CollectionTable", "0,a,1,2,b\n8,a,1,2,b\n"},
+                                                          {"CollectionTable", "0,a,1,2,b\n\n0,a,1,2,b\n"},
+                                                          {"StageCustomTable", "0\n8\n"},
+                                                          {"StageCustomTable", "0\n"}}) {
+        table(name, text);
+        EXPECT_THAT([&] { pro._init(); },
+                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(name + ".txt:2: ")));
+    }
+}
+
+TEST(ShippedTables, HoldEveryStageOnceWithThreeHintsAndAllTheCards) {
+    Pro pro(gameLibrary());
+    pro._init();
+    ASSERT_EQ(pro.STAGE_NUM(), 31);
+    std::set<int> classes;
+    for (int stage = 0; stage < pro.STAGE_NUM(); ++stage) {
+        classes.insert(pro.transrateStageCustomNo(stage));
+        EXPECT_EQ(pro.getStageHintArray(stage)->size(), Pro::HINT_NUM_MAX) << stage;
+    }
+    EXPECT_EQ(classes.size(), 31);
+    EXPECT_EQ(pro.transrateStageCustomNo(30), 30);
+
+    ASSERT_EQ(pro.COLLECTION_NUM(), 104);
+    for (int card = 0; card < pro.COLLECTION_NUM(); ++card) {
+        EXPECT_THAT(pro.getCollectionRare(card), testing::AnyOf(1, 2, 3)) << card;
+        EXPECT_THAT(pro.getCollectionType(card), testing::AnyOf(0, 1, 2)) << card;
+    }
+}
+
+TEST_F(Progress, ANewRecordIsWrittenAtOnce) {
+    load();
+    std::string hints;
+    for (int stage = 0; stage < 8; ++stage) hints += "0\t0\t0\t\n";
+    EXPECT_EQ(
+        rows(),
+        "_ankeResult|-1|P|_dataSceneInitFlg|false|P|_hiscore|0|P|_howToPlayFlg|false|P|"
+        "_reviewDoneFlg|false|P|_reviewYudoStat|0|P|_selectStageNo|0|P|_stageClearNum|0|P|"
+        "collectionHintReleaseFlgs|0\t0\t\n\n0\t\n\n\n\n\n\n|VVI|"
+        "collectionReleaseFlgs|0\t0\t\n\n0\t\n\n\n\n\n\n|VVI|"
+        "dataSceneReleaseFlg|false|P|initFlg|true|P|"
+        "stageClearFlgs|0\n0\n0\n0\n0\n0\n0\n0\n|VI|stageClearTitleDispFlgs|0\n0\n0\n0\n0\n0\n0\n0\n|VI|"
+        "stageHintReleaseFlg|" +
+            hints +
+            "|VVI|"
+            "stageReleaseFlgs|1\n1\n1\n1\n1\n0\n0\n0\n|VI|stageReleaseTitleDispFlgs|1\n1\n1\n1\n1\n0\n0\n0\n|"
+            "VI|");
+}
+
+TEST_F(Progress, ChangesWaitForTheLoopAndOutliveARestart) {
+    StatusManager& before = load();
+    const std::string fresh = rows();
+    before.saveStageClearData(2);
+    before.saveStageClearData(2);
+    before.saveStageClearAtTitleScene(2);
+    before.saveStageReleaseAtTitleScene(5);
+    before.saveCollection(2);
+    before.saveCollectionHint(1);
+    before.releaseStageHint(7, 2);
+    before.setSelectStageNo(4);
+    before.setHowToPlayFlg(true);
+    before.setHowToPlayFlg(false);
+    before.setReviewDoneFlg(false);
+    before.setAnkeResult(StatusManager::ANKE_RESULT_BAD);
+    before.setHiscore(900);
+    EXPECT_EQ(rows(), fresh);
+    before.play_loop();
+
+    const StatusManager& after = load();
+    EXPECT_THAT((std::array{after.isStageClear(2), after.isStageClearAtTitleScene(2),
+                            after.isStageReleaseAtTitleScene(5), after.isStageCollectionRelesed(0, 1),
+                            after.isCollectionHintReleased(1), after.isStageHintReleased(7, 2),
+                            after.howToPlayFlg()}),
+                testing::Each(true));
+    EXPECT_THAT(
+        (std::array{after.isStageRelease(5), after.isCollectionRelesed(1), after.isCollectionHintReleased(2),
+                    after.reviewDoneFlg(), after.dataSceneInitFlg()}),
+        testing::Each(false));
+    EXPECT_EQ(std::tuple(after.stageClearNum(), after.selectStageNo(), after.ankeResult(), after.hiscore()),
+              std::tuple(1, 4, 0, 900));
+}
+
+TEST_F(Progress, ArgumentsOutsideTheRecordChangeNothing) {
+    StatusManager& progress = load();
+    const std::string fresh = rows();
+    EXPECT_THAT((std::array{progress.saveStageClearData(8), progress.saveStageClearAtTitleScene(-1),
+                            progress.releaseStageHint(0, 3), progress.isCollectionRelesed(3)}),
+                testing::Each(false));
+    progress.saveCollection(3);
+    progress.saveStageCollection(0, -1);
+    progress.setAnkeResult(3);
+    progress.setAnkeResult(-2);
+    progress.setReviewYudoStat(-1);
+    progress.setHiscore(-5);
+    progress.play_loop();
+    EXPECT_EQ(rows(), fresh);
+}
+
+TEST_F(Progress, StagesOpenInOrderAndTheLastWaitsForAllOthers) {
+    StatusManager& progress = load();
+    EXPECT_FALSE(progress.checkStageNewRelease());
+    progress.saveStageClearData(3);
+    EXPECT_TRUE(progress.checkStageNewRelease());
+    EXPECT_FALSE(progress.checkStageNewRelease());
+    EXPECT_EQ(released(), "012345");
+
+    progress.saveStageClearData(1);
+    EXPECT_FALSE(progress.isReleasedDataScene());
+    progress.saveStageClearData(2);
+    EXPECT_TRUE(progress.isReleasedDataScene());
+
+    for (const int stage : {4, 5, 6}) progress.saveStageClearData(stage);
+    progress.checkStageNewRelease();
+    EXPECT_EQ(released(), "0123456");
+    progress.saveStageClearData(0);
+    progress.checkStageNewRelease();
+    EXPECT_EQ(released(), "01234567");
+}
+
+TEST_F(Progress, VectorsOfAnotherShapeAreMadeToFitAndKeepWhatTheyHold) {
+    load();
+    plainSql(user,
+             "DELETE FROM etc_data_quarn_data WHERE key IN ('stageReleaseFlgs', '_ankeResult');"
+             "REPLACE INTO etc_data_quarn_data VALUES ('stageClearFlgs', 'false\ntrue\n', 'VB'),"
+             "('stageClearTitleDispFlgs', '1\n', 'P'), ('collectionReleaseFlgs', '1\t\n', 'AA'),"
+             "('stageHintReleaseFlg', '7', 'P'), ('_hiscore', '-3', 'P')");
+    StatusManager& progress = load();
+    EXPECT_EQ(released(), "01234");
+    EXPECT_TRUE(progress.releaseStageHint(7, 2));
+    EXPECT_EQ(std::pair(progress.ankeResult(), progress.hiscore()), std::pair(-1, 0));
+    progress.play_loop();
+    EXPECT_EQ(
+        rows("key LIKE 'stageClear%' OR key = 'collectionReleaseFlgs'"),
+        "collectionReleaseFlgs|1\t0\t\n\n0\t\n\n\n\n\n\n|VVI|stageClearFlgs|0\n1\n0\n0\n0\n0\n0\n0\n|VI|"
+        "stageClearTitleDispFlgs|1\n0\n0\n0\n0\n0\n0\n0\n|VI|");
+}
+
+}  // namespace
+}  // namespace fizzwick
