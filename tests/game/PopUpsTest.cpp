@@ -74,7 +74,7 @@ TEST(Menu, LeavingSavesNoCards) {
 
 TEST(Menu, ARetryWaitsForADueInterstitialOnlyIfOneShows) {
     for (const bool filled : {false, true}) {
-        HeadlessOptions options;
+        HeadlessOptions options{.platform = Platform::Android};
         options.settings.houseAds = filled;
         Play play(options);
         AdManager& ads = *play.main.adManager;
