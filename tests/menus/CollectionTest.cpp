@@ -1,0 +1,80 @@
+#include "menus/MenuPlayer.h"
+
+namespace fizzwick {
+namespace {
+
+std::string slot(int card) {
+    return "DataPanel" + std::to_string(card / 12) + ".icon" + std::to_string(card % 12);
+}
+
+TEST(Collection, NumbersEveryCardOverNinePages) {
+    MenuPlayer player;
+    player.reachCollection();
+    EXPECT_TRUE(player.stm.dataSceneInitFlg());
+    EXPECT_FALSE(player.sees("prev_btn"));
+    EXPECT_EQ(player.reads(slot(0) + ".iconNo_text"), "No.001");
+
+    for (int turn = 0; turn < 8; ++turn) {
+        player.tap("next_btn");
+        player.tick(9);
+        player.tap("prev_btn");
+        player.tick(2);
+    }
+    EXPECT_EQ(player.reads("pageNo_mc._text"), "第9页");
+    EXPECT_FALSE(player.sees("next_btn"));
+    EXPECT_EQ(player.reads(slot(99) + ".iconNo_text"), "No.100");
+    EXPECT_EQ(player.at(slot(99) + ".rare_mark").currentFrame(), player.main.pro->getCollectionRare(99));
+    EXPECT_TRUE(player.sees(slot(103)));
+    EXPECT_FALSE(player.sees(slot(104)));
+}
+
+TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {
+    MenuPlayer player;
+    player.haveWon({1, 4, 30});
+    player.reachCollection();
+    const auto shown = [&] { return player.reads("CollectionPop.card_mc.no_text"); };
+
+    player.tap(slot(1));
+    player.tick(4);
+    player.tap("CollectionPop.next_btn");
+    EXPECT_EQ(shown(), "No.002") << "an arrow acted before the card had appeared";
+    EXPECT_FALSE(player.sees("CollectionPop.card_mc"));
+    player.tick();
+    EXPECT_TRUE(player.sees("CollectionPop.card_mc"));
+    EXPECT_FALSE(player.sees("CollectionPop.prev_btn"));
+    EXPECT_EQ(player.reads("CollectionPop.card_mc.title_text"), player.main.pro->getCollectionTitle(1));
+
+    player.tap("CollectionPop.next_btn");
+    EXPECT_EQ(player.reads("CollectionPop.centerToLeft_mc._in.no_text"), "No.002");
+    EXPECT_EQ(player.reads("CollectionPop.rightToCenter_mc._in.no_text"), "No.005");
+    player.tick(5);
+    EXPECT_FALSE(player.sees("CollectionPop.rightToCenter_mc"));
+
+    // The second page holds no won card, and is passed on the way.
+    player.tap("CollectionPop.next_btn");
+    player.tick(10);
+    EXPECT_EQ(player.reads("pageNo_mc._text"), "第2页");
+    player.tick(12);
+    EXPECT_EQ(player.reads("pageNo_mc._text"), "第3页");
+    EXPECT_EQ(player.at("DataPanel2").x(), 0);
+    EXPECT_EQ(shown(), "No.031");
+    EXPECT_FALSE(player.sees("CollectionPop.next_btn"));
+
+    player.tapAndWait("CollectionPop.prev_btn");
+    EXPECT_EQ(player.reads("pageNo_mc._text"), "第1页");
+    player.tapAndWait("CollectionPop.haikei");
+    EXPECT_FALSE(player.sees("CollectionPop"));
+}
+
+TEST(CardViewer, HasNoShareButtonOnAndroid) {
+    for (const Platform platform : {Platform::Ios, Platform::Android}) {
+        MenuPlayer player(on(platform));
+        player.haveWon({0});
+        player.reachCollection();
+        player.tapAndWait(slot(0));
+        EXPECT_EQ(player.sees("CollectionPop.share_btn"), platform == Platform::Ios);
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick
