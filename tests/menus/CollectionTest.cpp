@@ -1,4 +1,5 @@
 #include "menus/MenuPlayer.h"
+#include "runtime/ports/ExtensionProtocol.h"
 
 namespace fizzwick {
 namespace {
@@ -74,6 +75,67 @@ TEST(CardViewer, HasNoShareButtonOnAndroid) {
         player.tapAndWait(slot(0));
         EXPECT_EQ(player.sees("CollectionPop.share_btn"), platform == Platform::Ios);
     }
+}
+
+constexpr const char* UNLOCK = "CollectionHintPop._in.hint_btn";
+constexpr const char* HINT = "CollectionHintPop._in.hint";
+
+TEST(CardHint, AWatchedVideoUnlocksItForGoodAndOneCutShortDoesNot) {
+    MenuPlayer player;
+    player.reachCollection();
+    player.tapAndWait(slot(7));
+    EXPECT_FALSE(player.sees(HINT));
+
+    player.tapAndWait(UNLOCK);
+    player.tap(runtime().stage().child("house_ad.close_btn"));
+    player.tick(48);
+    EXPECT_FALSE(player.sees(HINT));
+
+    player.tap(UNLOCK);
+    player.tickUntil([&] { return player.sees(HINT); });
+    player.tick(48);
+    EXPECT_FALSE(player.sees(UNLOCK));
+    EXPECT_EQ(player.reads(std::string(HINT) + ".hint_text"), player.main.pro->getCollectionHint(7));
+    EXPECT_FALSE(player.stm.isCollectionRelesed(7));
+
+    for (const int card : {8, 7}) {
+        player.tapAndWait("CollectionHintPop._in.close_btn");
+        player.tapAndWait(slot(card));
+        EXPECT_EQ(player.sees(HINT), card == 7);
+    }
+}
+
+/// An ad network that never has a video, and may deny having any ad at all.
+class NoVideos final : public Extensions, private Extension {
+public:
+    bool hasAd = false;
+
+    Extension& open(ExtensionId /*id*/) override { return *this; }
+    void poll() override {}
+
+private:
+    NativeValue call(std::string_view name, const NativeArguments& /*arguments*/) override {
+        return name == AdmobFunctions::HAS_AD ? NativeValue(hasAd) : NativeValue();
+    }
+};
+
+TEST(CardHint, NeedsAnAdToOpenAndSaysSoWhenNoVideoCanPlay) {
+    NoVideos network;
+    HeadlessOptions options;
+    options.extensions = &network;
+    MenuPlayer player(options);
+    player.reachCollection();
+    player.tapAndWait(slot(0));
+    EXPECT_FALSE(player.sees("CollectionHintPop"));
+
+    network.hasAd = true;
+    player.tapAndWait(slot(0));
+    player.tapAndWait(UNLOCK);
+    EXPECT_FALSE(player.sees("CollectionHintPop"));
+    EXPECT_TRUE(player.sees("AdMovieFailPop"));
+    player.tapAndWait("AdMovieFailPop._in.close_btn");
+    EXPECT_FALSE(player.sees("AdMovieFailPop"));
+    EXPECT_FALSE(player.stm.isCollectionHintReleased(0));
 }
 
 }  // namespace
