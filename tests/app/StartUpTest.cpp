@@ -58,6 +58,20 @@ TEST(StartUp, ASecondLaunchIsKnownAndInheritsNothingElse) {
     EXPECT_FALSE(second.shori.isPlayingVideo);
 }
 
+TEST(StartUp, TheGameCanBeStoppedAtAnyMomentOnTheWayToTheTitle) {
+    Headless rig;
+    for (const int ticks : {0, 20, 39, 44, 60}) {
+        const Watched<Main> main = &startGame();
+        rig.tick(ticks);
+        const Watched<IFScene> scene = main->sceneController->targetScene();
+        EXPECT_EQ(static_cast<bool>(scene), ticks >= 44);
+        stopGame();
+        EXPECT_FALSE(main || scene);
+        EXPECT_EQ(rig.audio.playing().size(), 0U);
+        rig.tick(48);  // No timer or listener of the dead game may fire.
+    }
+}
+
 TEST(StartUp, RegistersTheInstallAtEveryStartUntilTheServerAccepts) {
     Headless rig({.platform = Platform::Ios, .settings = {.contentServer = "http://content.test"}});
     const auto registrationsWith = [&](int status) {
