@@ -9,7 +9,7 @@ bool Drop::on(const DisplayObject& target) const {
     const DisplayObject* space = target.parent();
     if (space == nullptr) return false;
     const Point local = space == &stage ? point : space->globalToLocal(stage.localToGlobal(point));
-    return hitTestMCPoint(target, local.x, local.y);
+    return MyFuncs::hitTestMCPoint(target, local.x, local.y);
 }
 
 bool Drop::within(const DisplayObject& target) const {
