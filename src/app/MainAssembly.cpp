@@ -46,7 +46,7 @@ void setUpScenes(Main& main) {
     // Less is asked of the first change, which has the loading to do.
     scenes.onetime_set_fps_ok_per(60);
     scenes.onetime_set_fps_ok_sec(0.5);
-    registerScenes(scenes);
+    registerScenes(main);
 }
 
 }  // namespace

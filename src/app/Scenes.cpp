@@ -1,14 +1,18 @@
 #include "app/Scenes.h"
 
+#include "framework/Main.h"
 #include "framework/scene/SceneController.h"
+#include "game/GameScene.h"
 #include "menus/data/DataScene.h"
 #include "menus/title/TitleScene.h"
+#include "quarnstage/Stages.h"
 
 namespace fizzwick {
 
-void registerScenes(SceneController& scenes) {
-    scenes.registScence<TitleScene>(SceneClass::Title);
-    scenes.registScence<DataScene>(SceneClass::Data);
+void registerScenes(Main& main) {
+    main.sceneController->registScence<TitleScene>(SceneClass::Title);
+    main.sceneController->registScence<DataScene>(SceneClass::Data);
+    installGameScene(main, allStages());
 }
 
 }  // namespace fizzwick

@@ -2,9 +2,9 @@
 
 namespace fizzwick {
 
-class SceneController;
+class Main;
 
-/// Tells the controller which class stands for each `SceneClass`.
-void registerScenes(SceneController& scenes);
+/// Tells the scene controller which class stands for each `SceneClass`.
+void registerScenes(Main& main);
 
 }  // namespace fizzwick
