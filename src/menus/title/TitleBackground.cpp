@@ -16,8 +16,10 @@ TitleBackground::TitleBackground(Clip& haikei, const Main& main)
     for (const char* panel : {"panel1", "panel3"}) haikei.child(panel).gotoAndStop(second);
 
     haikei.setY(top_);
+    // The visible area is cut to whole units, so the screen may show a sliver more.
     haikei.mask = std::make_shared<Shape>(
-        Rect::fromEdges(main.stdX, top_, main.stdX + main.displayWidth, top_ + main.displaynHeight));
+        Rect::fromEdges(main.stdX, top_, main.stdX + main.displayWidth, top_ + main.displaynHeight)
+            .inflated(1));
 }
 
 void TitleBackground::scroll(int pixels) {
