@@ -30,7 +30,10 @@ void GameoverPop::call_logoDispEnd() {
     }
     if (!AdmobAdvert::hasAd()) {
         hint_btn.hide();
-        select_btn.setX(retry_btn.x());
+        // The other two move up to stay centred.
+        const double shift = (hint_btn.x() - retry_btn.x()) / 2;
+        select_btn.moveBy(shift, 0);
+        retry_btn.moveBy(shift, 0);
     }
 }
 

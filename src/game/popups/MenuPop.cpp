@@ -32,9 +32,9 @@ void MenuPop::_init() {
     });
     main.myClickManager->addEventListener(share_btn, [this] { click(); });
 
-    if (!runtime().facts().isAndroid()) return;
-    share_btn.hide();
-    if (!AdmobAdvert::hasAd()) {
+    const DeviceFacts& device = runtime().facts();
+    share_btn.visible = device.isIos();
+    if (device.isAndroid() && !AdmobAdvert::hasAd()) {
         hint_btn.hide();
         retry_btn.setX(0);
     }
