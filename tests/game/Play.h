@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    LoggingScene::Log otherScenes_;
+    static inline LoggingScene::Log otherScenes_;  ///< Nobody reads it, but it must outlive the game.
 };
 
 }  // namespace fizzwick

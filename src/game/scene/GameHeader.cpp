@@ -47,7 +47,9 @@ void GameHeader::stepOpening() {
 }
 
 void GameHeader::stepClosing() {
-    if (closeHeaderFlg && y() >= restY_ - HIDDEN_ABOVE) setY(y() - CLOSING_SPEED);
+    if (!closeHeaderFlg || headerClosedFlg) return;
+    headerClosedFlg = y() < restY_ - HIDDEN_ABOVE;
+    if (!headerClosedFlg) setY(y() - CLOSING_SPEED);
 }
 
 void GameHeader::toggleSound() {

@@ -28,6 +28,7 @@ private:
     const int restY_;
     bool headerOpenedFlg = false;
     bool closeHeaderFlg = false;
+    bool headerClosedFlg = false;
 };
 
 }  // namespace fizzwick
