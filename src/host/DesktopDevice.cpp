@@ -1,0 +1,54 @@
+#include "host/DesktopDevice.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <iostream>
+
+namespace fizzwick {
+namespace {
+
+/// Anything without a scheme would be taken for a file or an option.
+bool leadsOutside(const std::string& url) {
+    const auto colon = url.find_first_not_of("abcdefghijklmnopqrstuvwxyz-");
+    return colon != std::string::npos && colon > 0 && url[colon] == ':' && !url.starts_with('-') &&
+           !url.starts_with("file:");
+}
+
+}  // namespace
+
+void DesktopDevice::setKeepAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void DesktopDevice::openUrl(const std::string& url) {
+    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    if (!leadsOutside(url)) return;
+
+    std::string program = "xdg-open";
+    std::string address = url;
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
+        openers_.push_back(opener);
+    }
+}
+
+std::uintmax_t DesktopDevice::freeBytes(const std::filesystem::path& folder) const {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    return error ? 0 : space.available;
+}
+
+void DesktopDevice::trace(const std::string& line) {
+    if (debugOutput_) std::cerr << line << '\n';
+}
+
+}  // namespace fizzwick

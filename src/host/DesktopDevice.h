@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <utility>
+#include <vector>
+
+#include "runtime/ports/Device.h"
+
+namespace fizzwick {
+
+/// The player's computer.
+class DesktopDevice final : public Device {
+public:
+    DesktopDevice(DeviceFacts facts, bool debugOutput) : facts_(std::move(facts)), debugOutput_(debugOutput) {}
+
+    const DeviceFacts& facts() const override { return facts_; }
+    void setKeepAwake(bool awake) override;
+    /// Hands the address to xdg-open, as one argument and without a shell. Local files are refused.
+    void openUrl(const std::string& url) override;
+    std::uintmax_t freeBytes(const std::filesystem::path& folder) const override;
+    void trace(const std::string& line) override;
+
+private:
+    DeviceFacts facts_;
+    bool debugOutput_;
+    std::vector<pid_t> openers_;  ///< Not yet waited for: one may last as long as the browser does.
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,86 @@
+#include "host/Host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <random>
+
+#include "headless/Headless.h"
+#include "host/Folders.h"
+#include "host/SettingsFile.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr double PORT_POLL_MS = 20;
+
+/// Only a file that was asked for has to exist.
+Settings settingsFor(const Options& options) {
+    if (!options.settingsFile.empty()) return readSettings(options.settingsFile);
+    const auto usual = defaultSettingsFile();
+    std::error_code ignored;
+    return std::filesystem::exists(usual, ignored) ? readSettings(usual) : Settings();
+}
+
+}  // namespace
+
+Host::Host(const Options& options)
+    : settings_(settingsFor(options)),
+      dataDir_(options.dataDir.empty() ? defaultDataDir() : std::filesystem::absolute(options.dataDir)),
+      lock_(dataDir_),
+      window_(options.size),
+      library_(gameLibrary()),
+      speakers_(clock_, library_.root() / "sounds"),
+      device_(DeviceFacts::of(options.platform, window_.view().width, window_.view().height), settings_.debugOutput),
+      runtime_({clock_, speakers_, http_, device_}, library_,
+               {.dataDir = dataDir_, .settings = settings_, .seed = std::random_device()()}) {}
+
+int Host::run() {
+    const Connection faults =
+        runtime_.cueFailed.connect([](const std::string& fault) { std::cerr << "fizzwick: " << fault << '\n'; });
+    window_.present(runtime_.stage());
+    showIcon();
+
+    while (true) {
+        if (runtime_.tickRate() == 0 && !speakers_.busy()) speakers_.rest();
+        events_.wait(idleMs());
+        if (const auto code = runtime_.exitCode()) return *code;
+        runtime_.poll();
+        // While ticks run they set the pace of drawing, however fast the mouse reports.
+        if (runtime_.tickRate() == 0 || tickIfDue()) window_.present(runtime_.stage());
+    }
+}
+
+void Host::showIcon() {
+    constexpr int SIDE = 128;
+    const Image icon(SIDE, SIDE);
+    library_.drawing(library_.require("shell/app-icon", {}, {library_.root().string()}))->draw(icon.context().get());
+    window_.setIcon(icon);
+}
+
+bool Host::tickIfDue() {
+    const auto now = static_cast<double>(clock_.elapsedMs());
+    if (now < nextTickMs_) return false;
+    // Small delays are made up. After a stall or a suspension the game goes on from here instead of racing.
+    const double period = 1000.0 / runtime_.tickRate();
+    nextTickMs_ = (now - nextTickMs_ > period ? now : nextTickMs_) + period;
+    runtime_.tick();
+    return true;
+}
+
+bool Host::portsBusy() const {
+    return speakers_.busy() || http_.busy();
+}
+
+std::optional<int> Host::idleMs() const {
+    if (runtime_.exitCode()) return 0;
+    const auto now = static_cast<double>(clock_.elapsedMs());
+    double wake = HUGE_VAL;
+    if (runtime_.tickRate() > 0) wake = nextTickMs_;
+    if (const auto due = runtime_.timers.nextDueMs(); due >= 0) wake = std::min(wake, static_cast<double>(due));
+    if (portsBusy()) wake = std::min(wake, now + PORT_POLL_MS);
+    if (std::isinf(wake)) return std::nullopt;
+    return static_cast<int>(std::ceil(std::max(wake - now, 0.0)));
+}
+
+}  // namespace fizzwick

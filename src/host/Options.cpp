@@ -1,0 +1,61 @@
+#include "host/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+namespace fizzwick {
+namespace {
+
+constexpr int MIN_SIDE = 64;
+constexpr int MAX_SIDE = 8192;
+
+WindowSize parseSize(const std::string& text) {
+    WindowSize size;
+    char rest = 0;
+    const bool formed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
+    if (!formed || std::min(size.width, size.height) < MIN_SIDE || std::max(size.width, size.height) > MAX_SIDE) {
+        throw CLI::ValidationError("--size", "expected WxH with sides from " + std::to_string(MIN_SIDE) + " to " +
+                                                 std::to_string(MAX_SIDE) + ", not '" + text + "'");
+    }
+    return size;
+}
+
+}  // namespace
+
+Options parseOptions(int argc, const char* const* argv) {
+    const std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop},
+                                                    {"ios", Platform::Ios},
+                                                    {"android", Platform::Android},
+                                                    {"windows", Platform::Windows}};
+    Options options;
+    std::string device = "desktop";
+
+    CLI::App app("Fizzwick: dodge the pranks in 31 comic puzzles.", "fizzwick");
+    app.set_version_flag("--version", "Fizzwick " FIZZWICK_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Where saves are kept [$XDG_DATA_HOME/fizzwick]")->option_text("DIR");
+    app.add_option("--settings", options.settingsFile, "The settings [$XDG_CONFIG_HOME/fizzwick/settings.yaml]")
+        ->option_text("FILE");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.size = parseSize(text); },
+           "The window's size, whose shape decides the layout [fits the screen]")
+        ->option_text("WxH");
+    app.add_option("--device", device, "Behave as on desktop, ios, android or windows [desktop]")
+        ->check(CLI::IsMember(platforms))
+        ->option_text("NAME");
+
+    try {
+        app.parse(argc, argv);
+        options.platform = platforms.at(device);
+    } catch (const CLI::CallForHelp&) {
+        options.answer = app.help();
+    } catch (const CLI::CallForVersion& version) {
+        options.answer = std::string(version.what()) + '\n';
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(std::string(error.what()) + " (see --help)");
+    }
+    return options;
+}
+
+}  // namespace fizzwick

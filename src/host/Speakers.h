@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+
+#include "headless/SilentAudio.h"
+#include "host/OpenAlAudio.h"
+
+namespace fizzwick {
+
+/// The computer's sound output, or silence if it has none. It keeps the start quick: the device opens in the
+/// background, and a recording is decoded at its first play.
+class Speakers final : public Audio {
+public:
+    Speakers(const Clock& clock, const std::filesystem::path& soundsDir);
+
+    std::unique_ptr<Recording> open(const std::string& symbol) override;
+    void poll() override;
+
+    /// Something is playing, so it needs polling.
+    bool busy() const;
+    /// Uses no CPU until the next play.
+    void rest();
+
+private:
+    class LazyRecording;
+
+    /// Waits until the device has opened or failed to.
+    Audio& output();
+
+    std::filesystem::path soundsDir_;
+    std::future<std::unique_ptr<OpenAlAudio>> opening_;
+    std::unique_ptr<OpenAlAudio> device_;
+    SilentAudio silence_;
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,114 @@
+#include "host/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fizzwick {
+namespace {
+
+/// The rest is for the title bar, and for panels that the desktop does not report.
+constexpr double SCREEN_SHARE = 0.9;
+constexpr int BYTES_PER_PIXEL = 4;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+WindowSize sizeForScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) fail("cannot measure the screen");
+    // Whole steps of 2 by 3 keep the stage's exact shape.
+    const int steps = static_cast<int>(SCREEN_SHARE * std::min(screen.w / 2, screen.h / 3));
+    return {2 * steps, 3 * steps};
+}
+
+SDL_Window* createWindow(WindowSize size) {
+    SDL_Window* window = SDL_CreateWindow("Fizzwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) fail("cannot open a window");
+    return window;
+}
+
+void copyPixels(const Image& frame, const SDL_Rect& area, SDL_Surface& screen) {
+    const auto* from = frame.data() + area.y * frame.stride() + area.x * BYTES_PER_PIXEL;
+    auto* to = static_cast<Uint8*>(screen.pixels) + area.y * screen.pitch + area.x * screen.format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from, frame.stride(), screen.format->format, to,
+                      screen.pitch);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Fizzwick");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The first finger acts as the mouse, so both take one path into the game.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Left to choose, SDL would end on a driver that shows nothing. The environment still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error("no display: start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
+    }
+    // X11 takes plain pixels, and loading OpenGL would only cost time and memory. Wayland has no other way.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(std::optional<WindowSize> size)
+    : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow), renderer_(firstView()) {}
+
+SDL_Surface& Window::surface() const {
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());
+    if (pixels == nullptr) fail("cannot draw in the window");
+    return *pixels;
+}
+
+View Window::firstView() const {
+    const SDL_Surface& screen = surface();
+    return View::fit(View::visibleArea(screen.w, screen.h), screen.w, screen.h);
+}
+
+Point Window::toStage(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return view().toStage({(x + 0.5) * view().width / width, (y + 0.5) * view().height / height});
+}
+
+void Window::present(const DisplayObject& root) {
+    SDL_Surface& screen = surface();
+    if (screen.w != view().width || screen.h != view().height) {
+        renderer_.setView(View::fit(view().area, screen.w, screen.h));
+        exposed_ = true;
+    }
+
+    std::vector<Rect> changed = renderer_.draw(root);
+    if (std::exchange(exposed_, false)) changed = {{0, 0, 1.0 * screen.w, 1.0 * screen.h}};
+    if (changed.empty()) return;
+
+    std::vector<SDL_Rect> areas;
+    for (const Rect& rect : changed) {
+        areas.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                         static_cast<int>(rect.height)});
+        copyPixels(renderer_.frame(), areas.back(), screen);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+}
+
+void Window::setIcon(const Image& icon) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.data(), icon.width(), icon.height(), 8 * BYTES_PER_PIXEL, icon.stride(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window_.get(), pixels);
+    SDL_FreeSurface(pixels);
+}
+
+}  // namespace fizzwick

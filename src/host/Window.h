@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "host/Options.h"
+#include "runtime/draw/Renderer.h"
+
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace fizzwick {
+
+/// The game's window. The part of the stage that it shows is settled by its first shape, since the game lays
+/// itself out only once; after a resize that part is fitted in again.
+class Window final {
+public:
+    /// Without a size it fits the screen. Throws if there is no display.
+    explicit Window(std::optional<WindowSize> size);
+
+    const View& view() const { return renderer_.view(); }
+    /// From the coordinates of mouse events, which on a HiDPI screen are coarser than pixels.
+    Point toStage(int x, int y) const;
+
+    /// Repaints what has changed and sends only that to the screen.
+    void present(const DisplayObject& root);
+    /// The screen has lost what was sent, so the next `present` sends everything.
+    void expose() { exposed_ = true; }
+    void setIcon(const Image& icon);
+
+private:
+    /// SDL's video subsystem, on a display that someone can see.
+    struct Video final {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    SDL_Surface& surface() const;
+    View firstView() const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    Renderer renderer_;
+    bool exposed_ = true;
+};
+
+}  // namespace fizzwick

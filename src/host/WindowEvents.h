@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace fizzwick {
+
+class Runtime;
+class Window;
+
+/// Turns what happens to the window into the runtime's touches and its activate, deactivate and exiting events.
+class WindowEvents final {
+public:
+    WindowEvents(Window& window, Runtime& runtime) : window_(window), runtime_(runtime) {}
+
+    /// Sleeps until something happens or the time is up, then delivers all that is waiting.
+    void wait(std::optional<int> timeoutMs);
+
+private:
+    void deliver(const SDL_Event& event);
+    void deliver(const SDL_WindowEvent& event);
+    void setState(bool focused, bool minimised);
+
+    Window& window_;
+    Runtime& runtime_;
+    bool focused_ = true;  ///< Without a window manager the focus may never be reported at all.
+    bool minimised_ = false;
+};
+
+}  // namespace fizzwick
