@@ -54,7 +54,7 @@ int Host::run() {
 void Host::showIcon() {
     constexpr int SIDE = 128;
     const Image icon(SIDE, SIDE);
-    library_.drawing(library_.require("shell/app-icon", {}, {library_.root().string()}))->draw(icon.context().get());
+    library_.drawing(library_.require("shell/app-icon", {}, {library_.root().string()}))->paint(icon.context().get());
     window_.setIcon(icon);
 }
 
