@@ -12,7 +12,8 @@ namespace fizzwick {
 /// The player's computer.
 class DesktopDevice final : public Device {
 public:
-    DesktopDevice(DeviceFacts facts, bool debugOutput) : facts_(std::move(facts)), debugOutput_(debugOutput) {}
+    DesktopDevice(DeviceFacts facts, bool debugOutput)
+        : facts_(std::move(facts)), debugOutput_(debugOutput) {}
 
     const DeviceFacts& facts() const override { return facts_; }
     void setKeepAwake(bool awake) override;

@@ -28,16 +28,16 @@ Host::Host(const Options& options)
     : settings_(settingsFor(options)),
       dataDir_(options.dataDir.empty() ? defaultDataDir() : std::filesystem::absolute(options.dataDir)),
       lock_(dataDir_),
-      window_(options.size),
+      window_(options.size, settings_),
       library_(gameLibrary()),
       speakers_(clock_, library_.root() / "sounds"),
-      device_(DeviceFacts::of(options.platform, window_.view().width, window_.view().height), settings_.debugOutput),
-      runtime_({clock_, speakers_, http_, device_}, library_,
+      device_(window_.facts(options.platform), settings_.debugOutput),
+      runtime_({clock_, speakers_, http_, device_, webViews_, native_, native_.push}, library_,
                {.dataDir = dataDir_, .settings = settings_, .seed = std::random_device()()}) {}
 
 int Host::run() {
-    const Connection faults =
-        runtime_.cueFailed.connect([](const std::string& fault) { std::cerr << "fizzwick: " << fault << '\n'; });
+    const Connection faults = runtime_.cueFailed.connect(
+        [](const std::string& fault) { std::cerr << "fizzwick: " << fault << '\n'; });
     window_.present(runtime_.stage());
     showIcon();
 
@@ -54,7 +54,8 @@ int Host::run() {
 void Host::showIcon() {
     constexpr int SIDE = 128;
     const Image icon(SIDE, SIDE);
-    library_.drawing(library_.require("shell/app-icon", {}, {library_.root().string()}))->paint(icon.context().get());
+    library_.drawing(library_.require("shell/app-icon", {}, {library_.root().string()}))
+        ->paint(icon.context().get());
     window_.setIcon(icon);
 }
 
@@ -69,7 +70,7 @@ bool Host::tickIfDue() {
 }
 
 bool Host::portsBusy() const {
-    return speakers_.busy() || http_.busy();
+    return speakers_.busy() || http_.busy() || native_.phone.busy();
 }
 
 std::optional<int> Host::idleMs() const {
@@ -77,7 +78,8 @@ std::optional<int> Host::idleMs() const {
     const auto now = static_cast<double>(clock_.elapsedMs());
     double wake = HUGE_VAL;
     if (runtime_.tickRate() > 0) wake = nextTickMs_;
-    if (const auto due = runtime_.timers.nextDueMs(); due >= 0) wake = std::min(wake, static_cast<double>(due));
+    if (const auto due = runtime_.timers.nextDueMs(); due >= 0)
+        wake = std::min(wake, static_cast<double>(due));
     if (portsBusy()) wake = std::min(wake, now + PORT_POLL_MS);
     if (std::isinf(wake)) return std::nullopt;
     return static_cast<int>(std::ceil(std::max(wake - now, 0.0)));

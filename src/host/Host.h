@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "headless/ScriptedWebViews.h"
 #include "host/CurlHttp.h"
 #include "host/DataLock.h"
 #include "host/DesktopDevice.h"
@@ -12,6 +13,7 @@
 #include "host/SystemClock.h"
 #include "host/Window.h"
 #include "host/WindowEvents.h"
+#include "native/NativeSides.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
 
@@ -44,8 +46,10 @@ private:
     Speakers speakers_;
     CurlHttp http_;
     DesktopDevice device_;
+    ScriptedWebViews webViews_;
+    NativeSides native_;
     Runtime runtime_;
-    WindowEvents events_{window_, runtime_};
+    WindowEvents events_{window_, runtime_, native_.phone};
     double nextTickMs_ = 0;
 };
 

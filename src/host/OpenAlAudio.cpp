@@ -2,7 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
@@ -46,7 +45,7 @@ public:
     explicit Voice(std::shared_ptr<const Buffer> buffer) : buffer_(std::move(buffer)) {
         alGenSources(1, &id_);
         alSourcef(id_, AL_MAX_GAIN, MAX_GAIN);
-        alSourcei(id_, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+        alSourcei(id_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     ~Voice() { alDeleteSources(1, &id_); }
     Voice(const Voice&) = delete;
@@ -63,7 +62,9 @@ public:
         enqueue();
         return sounding();
     }
-    void setGain(double gain) { alSourcef(id_, AL_GAIN, std::clamp(static_cast<float>(gain), 0.F, MAX_GAIN)); }
+    void setGain(double gain) {
+        alSourcef(id_, AL_GAIN, std::clamp(static_cast<float>(gain), 0.F, MAX_GAIN));
+    }
 
     bool holds(const Buffer& buffer) const { return buffer_.get() == &buffer; }
     bool sounding() const { return state(AL_SOURCE_STATE) == AL_PLAYING; }
@@ -117,7 +118,8 @@ public:
     Sound(OpenAlAudio& audio, const StereoSamples& samples)
         : audio_(audio), buffer_(std::make_shared<Buffer>(samples)) {}
 
-    std::unique_ptr<SoundChannel> play(double startMs, double gain, std::function<void()> onComplete) override {
+    std::unique_ptr<SoundChannel> play(double startMs, double gain,
+                                       std::function<void()> onComplete) override {
         auto play = std::make_shared<Play>(
             Play{audio_.startVoice(buffer_, startMs, gain), buffer_->lengthMs(), std::move(onComplete)});
         audio_.plays_.emplace_back(play);

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "runtime/ports/Audio.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace fizzwick {
 
 /// Sound through OpenAL. Opening a recording decodes it.
 ///
-/// The game repeats a sound by playing it again when it completes. So that this leaves no gap, a completion is
-/// reported a moment early while the sound plays out, and a repeat asked for then is queued behind it.
+/// The game repeats a sound by playing it again when it completes. So that this leaves no gap, a completion
+/// is reported a moment early while the sound plays out, and a repeat asked for then is queued behind it.
 class OpenAlAudio final : public Audio {
 public:
     /// Takes over an open device. Null if there is none, or it cannot be used.
@@ -39,7 +38,8 @@ private:
     class Sound;
     struct Play;
 
-    std::shared_ptr<Voice> startVoice(const std::shared_ptr<const Buffer>& buffer, double startMs, double gain);
+    std::shared_ptr<Voice> startVoice(const std::shared_ptr<const Buffer>& buffer, double startMs,
+                                      double gain);
 
     DeviceHandle device_;
     ContextHandle context_;

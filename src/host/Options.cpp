@@ -15,9 +15,10 @@ WindowSize parseSize(const std::string& text) {
     WindowSize size;
     char rest = 0;
     const bool formed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
-    if (!formed || std::min(size.width, size.height) < MIN_SIDE || std::max(size.width, size.height) > MAX_SIDE) {
-        throw CLI::ValidationError("--size", "expected WxH with sides from " + std::to_string(MIN_SIDE) + " to " +
-                                                 std::to_string(MAX_SIDE) + ", not '" + text + "'");
+    if (!formed || std::min(size.width, size.height) < MIN_SIDE ||
+        std::max(size.width, size.height) > MAX_SIDE) {
+        throw CLI::ValidationError("--size", "expected WxH with sides from " + std::to_string(MIN_SIDE) +
+                                                 " to " + std::to_string(MAX_SIDE) + ", not '" + text + "'");
     }
     return size;
 }
@@ -34,8 +35,10 @@ Options parseOptions(int argc, const char* const* argv) {
 
     CLI::App app("Fizzwick: dodge the pranks in 31 comic puzzles.", "fizzwick");
     app.set_version_flag("--version", "Fizzwick " FIZZWICK_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where saves are kept [$XDG_DATA_HOME/fizzwick]")->option_text("DIR");
-    app.add_option("--settings", options.settingsFile, "The settings [$XDG_CONFIG_HOME/fizzwick/settings.yaml]")
+    app.add_option("--data-dir", options.dataDir, "Where saves are kept [$XDG_DATA_HOME/fizzwick]")
+        ->option_text("DIR");
+    app.add_option("--settings", options.settingsFile,
+                   "The settings [$XDG_CONFIG_HOME/fizzwick/settings.yaml]")
         ->option_text("FILE");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },

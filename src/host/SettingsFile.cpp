@@ -50,8 +50,9 @@ void read(const YAML::Node& key, const YAML::Node& value, bool* flag) {
 }
 
 void read(const YAML::Node& key, const YAML::Node& value, FreeMap* map) {
-    forEachEntry(key, value,
-                 [&](const YAML::Node& name, const YAML::Node& text) { read(name, text, &(*map)[name.Scalar()]); });
+    forEachEntry(key, value, [&](const YAML::Node& name, const YAML::Node& text) {
+        read(name, text, &(*map)[name.Scalar()]);
+    });
 }
 
 void read(const YAML::Node& key, const YAML::Node& value, const Section* section) {
@@ -103,8 +104,7 @@ Settings settingsFrom(const YAML::Node& document) {
 }  // namespace
 
 Settings readSettings(const std::filesystem::path& file) {
-    std::error_code ignored;
-    const auto text = std::filesystem::is_directory(file, ignored) ? std::nullopt : readFile(file);
+    const auto text = readFile(file);
     if (!text) throw SourceError({file.string()}, "cannot read the settings file");
     try {
         return settingsFrom(YAML::Load(*text));

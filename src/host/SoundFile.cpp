@@ -23,7 +23,9 @@ StereoSamples decodeSoundFile(const std::filesystem::path& file) {
     if (decoder.error() != SF_ERR_NO_ERROR) throw SourceError({file.string()}, decoder.strError());
 
     // Decoded peaks can overshoot, and libsndfile's own conversion to integers would wrap them round.
-    const auto toSample = [](float level) { return static_cast<std::int16_t>(std::clamp(level, -1.F, 1.F) * 32767); };
+    const auto toSample = [](float level) {
+        return static_cast<std::int16_t>(std::clamp(level, -1.F, 1.F) * 32767);
+    };
     constexpr std::size_t BLOCK_FRAMES = 4096;
     const auto channels = static_cast<std::size_t>(decoder.channels());
     const std::size_t right = channels > 1 ? 1 : 0;

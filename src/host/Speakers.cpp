@@ -1,7 +1,5 @@
 #include "host/Speakers.h"
 
-#include <AL/alc.h>
-
 #include <iostream>
 #include <utility>
 
@@ -13,7 +11,8 @@ class Speakers::LazyRecording final : public Recording {
 public:
     LazyRecording(Speakers& speakers, std::string symbol) : speakers_(speakers), symbol_(std::move(symbol)) {}
 
-    std::unique_ptr<SoundChannel> play(double startMs, double gain, std::function<void()> onComplete) override {
+    std::unique_ptr<SoundChannel> play(double startMs, double gain,
+                                       std::function<void()> onComplete) override {
         if (recording_ == nullptr) recording_ = speakers_.output().open(symbol_);
         return recording_->play(startMs, gain, std::move(onComplete));
     }
@@ -26,7 +25,8 @@ private:
 
 Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir)
     : soundsDir_(soundsDir),
-      opening_(std::async(std::launch::async, [soundsDir] { return OpenAlAudio::on(alcOpenDevice(nullptr), soundsDir); })),
+      opening_(std::async(std::launch::async,
+                          [soundsDir] { return OpenAlAudio::on(alcOpenDevice(nullptr), soundsDir); })),
       silence_(clock, soundsDir) {}
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {

@@ -28,17 +28,19 @@ WindowSize sizeForScreen() {
 }
 
 SDL_Window* createWindow(WindowSize size) {
-    SDL_Window* window = SDL_CreateWindow("Fizzwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Fizzwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) fail("cannot open a window");
     return window;
 }
 
 void copyPixels(const Image& frame, const SDL_Rect& area, SDL_Surface& screen) {
     const auto* from = frame.data() + area.y * frame.stride() + area.x * BYTES_PER_PIXEL;
-    auto* to = static_cast<Uint8*>(screen.pixels) + area.y * screen.pitch + area.x * screen.format->BytesPerPixel;
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from, frame.stride(), screen.format->format, to,
-                      screen.pitch);
+    auto* to =
+        static_cast<Uint8*>(screen.pixels) + area.y * screen.pitch + area.x * screen.format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from, frame.stride(), screen.format->format,
+                      to, screen.pitch);
 }
 
 }  // namespace
@@ -52,10 +54,12 @@ Window::Video::Video() {
     // Left to choose, SDL would end on a driver that shows nothing. The environment still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error("no display: start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
+        throw std::runtime_error(
+            "no display: start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
     }
     // X11 takes plain pixels, and loading OpenGL would only cost time and memory. Wayland has no other way.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
 }
 
@@ -63,18 +67,15 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(std::optional<WindowSize> size)
-    : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow), renderer_(firstView()) {}
+Window::Window(std::optional<WindowSize> size, const Settings& settings)
+    : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow),
+      share_(ScreenShare::of(surface().w, surface().h, settings)),
+      renderer_(share_.view) {}
 
 SDL_Surface& Window::surface() const {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());
     if (pixels == nullptr) fail("cannot draw in the window");
     return *pixels;
-}
-
-View Window::firstView() const {
-    const SDL_Surface& screen = surface();
-    return View::fit(View::visibleArea(screen.w, screen.h), screen.w, screen.h);
 }
 
 Point Window::toStage(int x, int y) const {
@@ -105,8 +106,9 @@ void Window::present(const DisplayObject& root) {
 }
 
 void Window::setIcon(const Image& icon) {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
-        icon.data(), icon.width(), icon.height(), 8 * BYTES_PER_PIXEL, icon.stride(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), icon.width(), icon.height(), 8 * BYTES_PER_PIXEL,
+                                           icon.stride(), SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_.get(), pixels);
     SDL_FreeSurface(pixels);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/Options.h"
+#include "native/BannerStrip.h"
 #include "runtime/draw/Renderer.h"
 
 struct SDL_Surface;
@@ -16,9 +17,13 @@ namespace fizzwick {
 class Window final {
 public:
     /// Without a size it fits the screen. Throws if there is no display.
-    explicit Window(std::optional<WindowSize> size);
+    Window(std::optional<WindowSize> size, const Settings& settings);
 
     const View& view() const { return renderer_.view(); }
+    /// The screen as the game is told it, without the banner.
+    DeviceFacts facts(Platform platform) const {
+        return DeviceFacts::of(platform, share_.view.width, share_.gameHeight);
+    }
     /// From the coordinates of mouse events, which on a HiDPI screen are coarser than pixels.
     Point toStage(int x, int y) const;
 
@@ -38,10 +43,10 @@ private:
     };
 
     SDL_Surface& surface() const;
-    View firstView() const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    ScreenShare share_;
     Renderer renderer_;
     bool exposed_ = true;
 };

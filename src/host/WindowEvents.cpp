@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "host/Window.h"
+#include "native/Phone.h"
 #include "runtime/Runtime.h"
 
 namespace fizzwick {
@@ -18,16 +19,15 @@ void WindowEvents::deliver(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION: pointer.move(window_.toStage(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) pointer.press(window_.toStage(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                pointer.press(window_.toStage(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) pointer.release(window_.toStage(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                pointer.release(window_.toStage(event.button.x, event.button.y));
             break;
         case SDL_WINDOWEVENT: deliver(event.window); break;
-        case SDL_QUIT:
-            runtime_.exit();
-            runtime_.quit(runtime_.exitCode().value_or(0));
-            break;
+        case SDL_QUIT: runtime_.exit(); break;
         default: break;
     }
 }
@@ -50,15 +50,11 @@ void WindowEvents::deliver(const SDL_WindowEvent& event) {
 }
 
 void WindowEvents::setState(bool focused, bool minimised) {
-    const bool wasActive = focused_ && !minimised_;
     focused_ = focused;
     minimised_ = minimised;
-    const bool active = focused && !minimised;
-    if (active && !wasActive) runtime_.activate();
-    if (wasActive && !active) {
-        runtime_.pointer.leave();
-        runtime_.deactivate();
-    }
+    const bool foreground = focused && !minimised;
+    if (!foreground) runtime_.pointer.leave();
+    phone_.setForeground(foreground);
 }
 
 }  // namespace fizzwick

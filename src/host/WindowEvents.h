@@ -7,13 +7,16 @@ struct SDL_WindowEvent;
 
 namespace fizzwick {
 
+class Phone;
 class Runtime;
 class Window;
 
-/// Turns what happens to the window into the runtime's touches and its activate, deactivate and exiting events.
+/// Turns what happens to the window into the runtime's touches and its activate, deactivate and exiting
+/// events.
 class WindowEvents final {
 public:
-    WindowEvents(Window& window, Runtime& runtime) : window_(window), runtime_(runtime) {}
+    WindowEvents(Window& window, Runtime& runtime, Phone& phone)
+        : window_(window), runtime_(runtime), phone_(phone) {}
 
     /// Sleeps until something happens or the time is up, then delivers all that is waiting.
     void wait(std::optional<int> timeoutMs);
@@ -25,6 +28,7 @@ private:
 
     Window& window_;
     Runtime& runtime_;
+    Phone& phone_;
     bool focused_ = true;  ///< Without a window manager the focus may never be reported at all.
     bool minimised_ = false;
 };

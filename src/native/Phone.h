@@ -12,6 +12,7 @@ public:
     /// Runs the task at the next `poll`, after those posted before it.
     void post(std::function<void()> task) { tasks_.push_back(std::move(task)); }
     void poll();
+    bool busy() const { return !tasks_.empty(); }
 
     bool inForeground() const { return foreground_; }
     void setForeground(bool foreground);

@@ -1,0 +1,135 @@
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <gmock/gmock.h>
+#include <sndfile.hh>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "headless/Headless.h"
+#include "host/OpenAlAudio.h"
+#include "host/Speakers.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/SourceError.h"
+
+namespace fizzwick {
+namespace {
+
+constexpr int RATE = 48'000;
+constexpr double LEVEL = 0.2;
+
+/// OpenAL mixing into memory, with half a second of tone to play.
+class Loopback : public testing::Test {
+protected:
+    Loopback() {
+        std::vector<float> tone(RATE / 2);
+        for (std::size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = static_cast<float>(
+                LEVEL * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / RATE));
+        }
+        SndfileHandle((sounds.path() / "Tone.ogg").string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1,
+                      RATE)
+            .write(tone.data(), std::ssize(tone));
+        recording = audio->open("Tone");
+    }
+
+    /// Mixes without polling, and answers the level of the tone in the left speaker.
+    double listen(int ms) {
+        const int frames = RATE / 1000 * ms;
+        std::vector<float> mixed(2 * static_cast<std::size_t>(frames));
+        alcRenderSamplesSOFT(device, mixed.data(), frames);
+        double energy = 0;
+        for (std::size_t i = 0; i < mixed.size(); i += 2) energy += mixed[i] * mixed[i];
+        return std::sqrt(2 * energy / frames);
+    }
+
+    static constexpr std::array FORMAT{ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       RATE,
+                                       0};
+    TempDir sounds;
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::on(device, sounds.path(), FORMAT.data());
+    std::unique_ptr<Recording> recording;
+    int completions = 0;
+    std::function<void()> count = [this] { ++completions; };
+};
+
+TEST_F(Loopback, GainOneIsTheRecordingsOwnLevelAndMoreAmplifies) {
+    const auto channel = recording->play(0, 1, count);
+    for (const double gain : {1.0, 2.5, 0.5, 0.0}) {
+        channel->setGain(gain);
+        listen(30);
+        EXPECT_NEAR(listen(50), gain * LEVEL, 0.02) << gain;
+    }
+}
+
+TEST_F(Loopback, APlayRunsFromItsOffsetCompletesOnceAndIsHeardToItsEnd) {
+    auto channel = recording->play(200, 1, count);
+    listen(100);
+    audio->poll();
+    EXPECT_NEAR(channel->positionMs(), 300, 2);
+    EXPECT_EQ(completions, 0);
+
+    listen(170);
+    audio->poll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(channel->positionMs(), 500, 2);
+    channel.reset();
+    EXPECT_NEAR(listen(25), LEVEL, 0.02);
+
+    listen(50);
+    audio->poll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(audio->busy());
+}
+
+TEST_F(Loopback, ADroppedChannelFallsSilentAndNeverCompletes) {
+    auto channel = recording->play(0, 1, count);
+    listen(50);
+    channel.reset();
+    listen(30);
+    EXPECT_NEAR(listen(600), 0, 0.001);
+    audio->poll();
+    EXPECT_EQ(completions, 0);
+
+    channel = recording->play(9000, 1, count);
+    audio->poll();
+    EXPECT_EQ(completions, 1) << "an offset past the end completes at once";
+}
+
+TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
+    std::unique_ptr<SoundChannel> channel;
+    std::function<void()> again = [&] {
+        ++completions;
+        channel = recording->play(0, 1, again);
+    };
+    channel = recording->play(0, 1, again);
+    listen(10);
+    for (int ms = 10; ms < 1700; ms += 5) {
+        ASSERT_NEAR(listen(5), LEVEL, 0.04) << ms;
+        if (ms % 40 == 0) audio->poll();
+    }
+    EXPECT_EQ(completions, 3);
+    EXPECT_NEAR(channel->positionMs(), 200, 2);
+}
+
+TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
+    const TempDir sounds;
+    writeFileAtomically(sounds.path() / "Text.ogg", "not a sound");
+    writeFileAtomically(sounds.path() / "Cut.ogg", "OggS and then nothing");
+    const VirtualClock clock;
+    Speakers speakers(clock, sounds.path());
+    for (const std::string symbol : {"Absent", "Text", "Cut"}) {
+        EXPECT_THAT([&] { speakers.open(symbol)->play(0, 1, {}); },
+                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(symbol + ".ogg")));
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick

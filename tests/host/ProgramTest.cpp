@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "framework/storage/OneSQL.h"
+#include "host/DesktopDevice.h"
+#include "host/Process.h"
+#include "runtime/assets/Library.h"
+#include "runtime/display/Clip.h"
+
+namespace fizzwick {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+/// The real program, in a home of its own.
+class Program : public testing::Test {
+protected:
+    Words game(const Words& options = {}, const Words& environment = {}) const {
+        Words command{"-i", "HOME=" + home.path().string(), "DISPLAY=" + display, "ALSOFT_DRIVERS=null",
+                      "ASAN_OPTIONS=detect_leaks=0"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.push_back(fs::read_symlink("/proc/self/exe").replace_filename("fizzwick"));
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    static void expectRefusal(const Words& command, const std::string& message) {
+        Process refused(command);
+        EXPECT_EQ(refused.exitCode(), 1) << message;
+        EXPECT_THAT(refused.output(), HasSubstr(message));
+    }
+
+    TempDir home;
+    fs::path saves = home.path() / ".local/share/fizzwick";
+    std::string display;
+};
+
+TEST_F(Program, SaysWhyItCannotStart) {
+    expectRefusal(game(), "fizzwick: no display");
+    expectRefusal(game({"--size", "big"}), "fizzwick: --size");
+    expectRefusal(game({"--settings", "absent.yaml"}), "fizzwick: absent.yaml: cannot read");
+
+    create_directories(home.path() / ".config/fizzwick");
+    writeFileAtomically(home.path() / ".config/fizzwick/settings.yaml", "\nhouseAds: 3\n");
+    expectRefusal(game(), "settings.yaml:2: ");
+    EXPECT_TRUE(is_empty(saves));
+}
+
+TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
+    const fs::path opener = home.path() / "xdg-open";
+    writeFileAtomically(opener, "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n");
+    permissions(opener, fs::perms::owner_all);
+    const auto open = [&] {
+        setenv("PATH", home.path().c_str(), 1);
+        DesktopDevice device({}, false);
+        for (const char* url :
+             {"", "--manual", "/etc/passwd", "file:///etc/passwd", "FILE:///etc", "https://a/?b=$(c) d;e"}) {
+            device.openUrl(url);
+        }
+        while (wait(nullptr) > 0) {
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(opener.string() + ".log"), "[https://a/?b=$(c) d;e]");
+}
+
+class OnScreen : public Program {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(eventually([&] {
+            const std::string said = server.output();
+            display = ":" + said.substr(0, said.find('\n'));
+            return said.ends_with('\n');
+        }));
+    }
+
+    std::string xdotool(Words command) const {
+        command.insert(command.begin(), {"DISPLAY=" + display, "xdotool"});
+        Process tool(command);
+        tool.exitCode();
+        return tool.output();
+    }
+    /// The id of the game's window, once there is one.
+    std::string window() const {
+        std::string id;
+        eventually([&] {
+            return !(id = xdotool({"search", "--onlyvisible", "--name", "^Fizzwick$"})).empty();
+        });
+        return id;
+    }
+    bool saved(const std::string& key) const {
+        return readFile(saves / "quarnDB.db").value_or("").find(key) != std::string::npos;
+    }
+    static bool sleeps(const Process& process) {
+        const std::string before = process.cpuUse();
+        std::this_thread::sleep_for(1s);
+        return process.cpuUse() == before && before.find("running") == std::string::npos;
+    }
+
+    Process server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null"}};
+};
+
+TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
+    Process first(game({}, {"ALSOFT_DRIVERS=none"}));
+    EXPECT_THAT(xdotool({"getwindowgeometry", window()}), HasSubstr("478x717"));
+    ASSERT_TRUE(eventually([&] { return first.output().find("no sound device") != std::string::npos; }));
+    expectRefusal(game(), "another copy is already running");
+
+    EXPECT_FALSE(saved("lastAppData"));
+    first.terminate();
+    EXPECT_EQ(first.exitCode(), 0) << first.output();
+    EXPECT_TRUE(saved("lastAppData"));
+}
+
+TEST_F(OnScreen, WithoutTheFocusItUsesNoCpuAndStillHearsSigterm) {
+    Process playing(game());
+    const std::string id = window();
+    const std::string desktop = xdotool({"search", "--maxdepth", "0", "--name", ""});
+    ASSERT_TRUE(eventually([&] { return saved("stageClearFlgs"); })) << playing.output();
+
+    for (int round = 0; round < 2; ++round) {
+        xdotool({"windowfocus", id});
+        EXPECT_FALSE(sleeps(playing));
+        xdotool({"windowfocus", desktop});
+        EXPECT_TRUE(eventually([&] { return sleeps(playing); }));
+        EXPECT_TRUE(saved("lastAppData"));
+    }
+    playing.terminate();
+    EXPECT_EQ(playing.exitCode(), 0) << playing.output();
+}
+
+// The button that restores a backup makes a handy target: a click on it shows in the files.
+TEST_F(OnScreen, AClickReachesWhatIsDrawnThereAfterAResize) {
+    create_directories(saves);
+    writeFileAtomically(saves / "quarnDB_BACKUP.db", "");
+    writeFileAtomically(saves / "quarnDB.db", "damaged save");
+    Headless rig({.width = 400, .height = 600, .dataDir = saves});
+    const OneSQL backEnd("quarn", gameLibrary().root(), rig.runtime.stage());
+    const Point button = rig.runtime.stage().child("error_overlay.button").globalBounds().center();
+    const Point pixel = View::fit(View::STAGE, 1200, 750).toWindow.map(button);
+
+    Process playing(game({"--size", "400x600"}));
+    const std::string id = window();
+    ASSERT_TRUE(eventually([&] { return std::distance(fs::directory_iterator(saves), {}) > 2; }))
+        << "it has laid itself out";
+    xdotool({"windowmove", id, "0", "0", "windowsize", id, "1200", "750"});
+    EXPECT_TRUE(eventually([&] {
+        xdotool({"mousemove", std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)),
+                 "click", "1"});
+        return !saved("damaged save");
+    }));
+}
+
+TEST_F(OnScreen, MissingAssetsAreNamed) {
+    expectRefusal(game({}, {"FIZZWICK_ASSETS=/no/assets"}), "/no/assets");
+}
+
+}  // namespace
+}  // namespace fizzwick

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "framework/util/Split.h"
+#include "headless/Headless.h"
+#include "host/DataLock.h"
+#include "host/Folders.h"
+#include "host/Options.h"
+#include "host/SettingsFile.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/SourceError.h"
+
+namespace fizzwick {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Options parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "fizzwick");
+    return parseOptions(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLine, TakesEveryOption) {
+    const Options options =
+        parse({"--data-dir", "my saves", "--settings=a.yaml", "--size", "540x960", "--device", "ios"});
+    EXPECT_EQ(options.dataDir, "my saves");
+    EXPECT_EQ(options.settingsFile, "a.yaml");
+    EXPECT_EQ(options.size.value_or(WindowSize()).height, 960);
+    EXPECT_EQ(options.platform, Platform::Ios);
+    EXPECT_EQ(options.answer, "");
+    EXPECT_THAT(parse({"--help"}).answer, HasSubstr("--size WxH"));
+    EXPECT_EQ(parse({"--version"}).answer, "Fizzwick 1.4.0\n");
+}
+
+TEST(CommandLine, NamesTheOptionAtFault) {
+    for (const char* size : {"640", "640x", "0x0", "-640x960", "640x960x2", "9000x960", "99999999999x960"}) {
+        EXPECT_THAT(
+            [&] {
+                parse({"--size", size});
+            },
+            ThrowsMessage<std::exception>(HasSubstr("--size")))
+            << size;
+    }
+    for (const std::string option : {"--device=toaster", "--data-dir", "--fly", "stray"}) {
+        EXPECT_THAT([&] { parse({option.c_str()}); },
+                    ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));
+    }
+}
+
+class SettingsText : public testing::Test {
+protected:
+    Settings read(const std::string& text) {
+        writeFileAtomically(file, text);
+        return readSettings(file);
+    }
+
+    TempDir folder;
+    std::filesystem::path file = folder.path() / "settings.yaml";
+};
+
+TEST_F(SettingsText, TheExampleChangesNothingUntilItsLinesAreSwitchedOn) {
+    const std::string example = readFile("docs/settings.example.yaml").value_or("missing");
+    EXPECT_EQ(read(example).contentServer, "");
+
+    std::string switchedOn;
+    for (const std::string& line : split(example, '\n')) {
+        const bool isRemark = line.size() < 3 || (line[1] == ' ' && line[2] != ' ');
+        if (!isRemark) switchedOn += line.substr(1) + '\n';
+    }
+    const Settings settings = read(switchedOn);
+    EXPECT_EQ(settings.contentServer, "https://content.example.com");
+    EXPECT_EQ(settings.adScript.appId, "114");
+    EXPECT_EQ(settings.remoteParameters.at("ads_inter_count_step2"), "3");
+    EXPECT_TRUE(settings.houseAds);
+}
+
+TEST_F(SettingsText, AFaultIsReportedWithFileAndLine) {
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"houseAds: true\ncontentSever: x\n", ":2: there is no setting 'contentSever'"},
+             {"\n\nhouseAds: perhaps\n", ":3: 'houseAds' must be true or false"},
+             {"pushServer: a\npushServer: b\n", ":2: 'pushServer' is given twice"},
+             {"adScript:\n  url: a\n  sign: [secret]\n", ":3: 'sign' must be a text"},
+             {"\nremoteParameters: 5\n", ":2: expected lines of the form 'name: value'"},
+             {"- a list\n", ":1: expected lines of the form 'name: value'"},
+             {"reviewUrl: a\npushServer: b: c\n", ":2: illegal map value"}}) {
+        writeFileAtomically(file, text);
+EXPECT_THAT([this] { readSettings(file); }, ThrowsMessage<SourceError>(file.string() + message));
+    }
+    EXPECT_THROW(readSettings(folder.path() / "absent.yaml"), SourceError);
+    EXPECT_THROW(readSettings(folder.path()), SourceError);
+}
+
+TEST(Folders, FollowTheXdgRules) {
+    const auto check = [] {
+        setenv("HOME", "/home/player", 1);
+        setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+        setenv("XDG_CONFIG_HOME", "/config", 1);
+        std::cerr << defaultDataDir().string() << ' ' << defaultSettingsFile().string();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0),
+                "/home/player/.local/share/fizzwick /config/fizzwick/settings.yaml");
+}
+
+TEST(Lock, AdmitsOneCopyAtATimeAndWritesNothing) {
+    const TempDir home;
+    const auto folder = home.path() / "not" / "yet";
+    {
+        const DataLock first(folder);
+        EXPECT_THAT([&] { DataLock{folder / "."}; },
+                    ThrowsMessage<std::exception>(HasSubstr("already running")));
+        EXPECT_TRUE(is_empty(folder));
+    }
+    EXPECT_NO_THROW(DataLock{folder});
+    EXPECT_THAT([] { DataLock{"/dev/null/saves"}; },
+                ThrowsMessage<std::exception>(HasSubstr("cannot use /dev/null/saves")));
+}
+
+}  // namespace
+}  // namespace fizzwick
