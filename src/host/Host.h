@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "headless/ScriptedWebViews.h"
 #include "host/CurlHttp.h"
 #include "host/DataLock.h"
 #include "host/DesktopDevice.h"
@@ -13,6 +12,7 @@
 #include "host/SystemClock.h"
 #include "host/Window.h"
 #include "host/WindowEvents.h"
+#include "host/web/RemoteWebViews.h"
 #include "native/NativeSides.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
@@ -46,7 +46,7 @@ private:
     Speakers speakers_;
     CurlHttp http_;
     DesktopDevice device_;
-    ScriptedWebViews webViews_;
+    RemoteWebViews webViews_{window_.view().toWindow.a};
     NativeSides native_;
     Runtime runtime_;
     WindowEvents events_{window_, runtime_, native_.phone};

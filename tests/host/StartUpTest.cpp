@@ -87,7 +87,7 @@ TEST_F(SettingsText, AFaultIsReportedWithFileAndLine) {
              {"- a list\n", ":1: expected lines of the form 'name: value'"},
              {"reviewUrl: a\npushServer: b: c\n", ":2: illegal map value"}}) {
         writeFileAtomically(file, text);
-EXPECT_THAT([this] { readSettings(file); }, ThrowsMessage<SourceError>(file.string() + message));
+        EXPECT_THAT([this] { readSettings(file); }, ThrowsMessage<SourceError>(file.string() + message));
     }
     EXPECT_THROW(readSettings(folder.path() / "absent.yaml"), SourceError);
     EXPECT_THROW(readSettings(folder.path()), SourceError);
