@@ -1,8 +1,8 @@
 #include "quarnstage/Stages.h"
 
 // clang-format off
-// #include "quarnstage/QuarnStage0.h"
-// #include "quarnstage/QuarnStage1.h"
+#include "quarnstage/QuarnStage0.h"
+#include "quarnstage/QuarnStage1.h"
 // #include "quarnstage/QuarnStage2.h"
 // #include "quarnstage/QuarnStage3.h"
 // #include "quarnstage/QuarnStage4.h"
@@ -38,8 +38,8 @@ namespace fizzwick {
 
 StageRegistry allStages() {
     StageRegistry stages;
-    // stages.add<QuarnStage0>(stageClassName(0));
-    // stages.add<QuarnStage1>(stageClassName(1));
+    stages.add<QuarnStage0>(stageClassName(0));
+    stages.add<QuarnStage1>(stageClassName(1));
     // stages.add<QuarnStage2>(stageClassName(2));
     // stages.add<QuarnStage3>(stageClassName(3));
     // stages.add<QuarnStage4>(stageClassName(4));

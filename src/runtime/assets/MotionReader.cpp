@@ -138,7 +138,10 @@ void readMotion(const Value& source, const Scope& scope, int frames, ChildDef& c
         if (child.acting) reader.readActing(*child.acting);
     };
     read({source, scope, std::nullopt});
-    child.motion.pop = source.flag("pop", false);
+    // On a timeline that never moves it would stay stuck half grown.
+    child.motion.pop = source.flag("pop", false) && std::ranges::any_of(child.spans, [](const auto& span) {
+                           return span.last > span.first;
+                       });
     if (const Value* tint = source.find("tint")) child.motion.tint = tint->color();
 
     const Value* keyLists = source.find("keys");

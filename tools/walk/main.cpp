@@ -1,0 +1,83 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "walk/Player.h"
+
+using namespace fizzwick;
+
+namespace {
+
+constexpr int SHEET_COLUMNS = 6;
+constexpr int SHEET_CELLS = 18;
+
+struct Options {
+    std::vector<std::filesystem::path> files;
+    HeadlessOptions game;
+    std::filesystem::path sheets;
+    std::string only;
+};
+
+bool passes(const walk::Play& play, const Options& options, const std::string& sheetName) {
+    ContactSheet sheet;
+    bool passed = true;
+    try {
+        walk::Player player(play, options.game);
+        if (!options.sheets.empty()) player.recordInto(sheet);
+        player.run();
+        std::cout << "pass  " << play.place.text() << "  " << play.title << '\n';
+    } catch (const std::exception& error) {
+        std::cout << "FAIL  " << play.place.text() << "  " << play.title << "\n      " << error.what()
+                  << '\n';
+        passed = false;
+    }
+    if (!options.sheets.empty()) {
+        sheet.thinTo(SHEET_CELLS);
+        sheet.writePng(options.sheets / sheetName, SHEET_COLUMNS);
+    }
+    return passed;
+}
+
+int playAll(const Options& options) {
+    int passed = 0;
+    int failed = 0;
+    for (const auto& file : options.files) {
+        int number = 0;
+        for (const walk::Play& play : walk::readPlays(file)) {
+            const std::string sheetName = file.stem().string() + '-' + std::to_string(++number) + ".png";
+            if (play.title.find(options.only) != std::string::npos)
+                ++(passes(play, options, sheetName) ? passed : failed);
+        }
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::pair size{options.game.width, options.game.height};
+    const std::map<std::string, Platform> devices{{"desktop", Platform::Desktop},
+                                                  {"ios", Platform::Ios},
+                                                  {"android", Platform::Android},
+                                                  {"windows", Platform::Windows}};
+
+    CLI::App app("Plays Fizzwick's walkthroughs without a window.");
+    app.add_option("files", options.files, "Walkthroughs")->required();
+    app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));
+    app.add_option("--device", options.game.platform, "The device to be")
+        ->transform(CLI::CheckedTransformer(devices));
+    app.add_option("--data-dir", options.game.dataDir, "Keep the save here instead of starting afresh");
+    app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
+    app.add_option("--only", options.only, "Only the plays with this in their title");
+    CLI11_PARSE(app, argc, argv);
+    std::tie(options.game.width, options.game.height) = size;
+
+    try {
+        if (!options.game.dataDir.empty()) std::filesystem::create_directories(options.game.dataDir);
+        return playAll(options);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

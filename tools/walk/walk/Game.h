@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "headless/Headless.h"
+
+namespace fizzwick {
+class GameScene;
+class IFScene;
+class Main;
+}  // namespace fizzwick
+
+namespace fizzwick::walk {
+
+/// The running game as a player sees it, and what the walkthrough language's names mean in it.
+class Game final {
+public:
+    explicit Game(const HeadlessOptions& options);
+
+    Headless rig;
+    Signal<> ticked;  ///< After each tick that `tick` has let pass.
+
+    /// Throws if a cue has failed.
+    void tick();
+
+    /// Starts the game past the splash, with the tutorial seen, and opens a stage by its class number.
+    void openStage(int classNo);
+
+    static Main& main();
+    /// Null during a change of scene.
+    static IFScene* scene();
+    static GameScene* gameScene();
+    /// Throws if no stage is being played.
+    static GameScene& play();
+
+    /// Null while there is no such thing.
+    static DisplayObject* find(const std::string& target);
+    /// The current stage's cards as a fresh look into the save file finds them.
+    static std::vector<int> savedCards();
+
+private:
+    std::string cueFault_;
+    Connection cueFailed_;
+};
+
+}  // namespace fizzwick::walk

@@ -1,0 +1,138 @@
+#include "walk/Player.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "framework/Main.h"
+#include "framework/data/Pro.h"
+#include "game/GameScene.h"
+#include "game/popups/GamePopUps.h"
+
+namespace fizzwick::walk {
+namespace {
+
+constexpr int LONGEST_PLAY = 6000;  // Ticks.
+constexpr int CELL_WIDTH = 236;
+constexpr int TICKS_PER_CELL = 5;
+
+HeadlessOptions withSeed(HeadlessOptions options, const Play& play) {
+    const auto line = std::ranges::find(play.steps, "seed", &Step::verb);
+    try {
+        if (line != play.steps.end()) options.seed = line->number(1);
+    } catch (const std::runtime_error& error) {
+        throw SourceError(line->place, error.what());
+    }
+    return options;
+}
+
+template <class T>
+std::string listed(const std::vector<T>& values) {
+    std::ostringstream text;
+    for (const T& value : values) text << ' ' << value;
+    return values.empty() ? " none" : text.str();
+}
+
+bool isInState(const DisplayObject* object, const std::string& state) {
+    if (state == "hidden") return object == nullptr || !object->isShown();
+    if (object == nullptr || state.empty()) return object != nullptr && object->isShown();
+    const auto* clip = dynamic_cast<const Clip*>(object);
+    if (clip == nullptr) return false;
+    const bool isFrame = state.find_first_not_of("0123456789") == std::string::npos;
+    return isFrame ? clip->currentFrame() >= std::stoi(state) : clip->currentLabel() == state;
+}
+
+}  // namespace
+
+Player::Player(const Play& play, const HeadlessOptions& options)
+    : play_(play), game_(withSeed(options, play)) {}
+
+void Player::recordInto(ContactSheet& sheet) {
+    sheet_ = &sheet;
+    // Pop-ups would crowd out the play itself.
+    recording_ = game_.ticked.connect([this] {
+        const GameScene* play = Game::gameScene();
+        const bool inView =
+            play != nullptr ? play->stageStartFlg() && !play->isPopUpActive() : Game::scene() != nullptr;
+        if (inView && ticks_++ % TICKS_PER_CELL == 0) snap();
+    });
+}
+
+void Player::snap() {
+    if (sheet_ != nullptr) sheet_->add(game_.rig.draw(), CELL_WIDTH, std::to_string(ticks_) + " " + caption_);
+}
+
+void Player::run() {
+    for (const Step& step : play_.steps) {
+        caption_ = step.text();
+        try {
+            perform(step);
+        } catch (const std::exception& error) {
+            snap();
+            throw SourceError(step.place, step.text() + ": " + error.what());
+        }
+    }
+}
+
+void Player::perform(const Step& step) {
+    const std::string& verb = step.verb();
+    if (verb == "seed") return;  // The game was made with it.
+    if (verb == "stage") return openStage(step);
+    if (verb == "tap") return finger_.tap(step.word(1));
+    if (verb == "hold") return finger_.hold(step.word(1), step.number(2));
+    if (verb == "drag") return finger_.drag(step.word(1), step.word(2));
+    if (verb == "await") return await(step);
+    if (verb == "expect") return expect(step);
+    if (verb == "shot") return game_.rig.draw().writePng(step.word(1));
+    if (verb != "wait") throw std::runtime_error("there is no such step");
+    for (int ticks = step.number(1); ticks > 0; --ticks) finger_.tick();
+}
+
+void Player::openStage(const Step& step) {
+    game_.openStage(step.number(1));
+    finger_.waitUntil([] { return Game::gameScene() != nullptr && !Game::play().isPopUpActive(); },
+                      "the stage to begin");
+}
+
+void Player::await(const Step& step) {
+    const std::string state = step.words.size() > 2 ? step.word(2) : "";
+    finger_.waitUntil([&] { return isInState(Game::find(step.word(1)), state); }, "that", LONGEST_PLAY);
+}
+
+void Player::expect(const Step& step) {
+    const std::string& what = step.word(1);
+    if (what == "clear" || what == "gameover") return expectOutcome(step);
+    if (what == "holding") return expectHolding(step);
+    if (what != "playing") throw std::runtime_error("there is no such expectation");
+    if (Game::play().clearFlg() || Game::play().gameoverFlg()) throw std::runtime_error("the play has ended");
+}
+
+void Player::expectOutcome(const Step& step) {
+    const GameScene& play = Game::play();
+    finger_.waitUntil([&] { return play.clearFlg() || play.gameoverFlg(); }, "an outcome", LONGEST_PLAY);
+    const auto announced = [&] {
+        return play.popUpList().clear.isOpened() || play.popUpList().gameover.isOpened() ||
+               play.child("title_btn").visible;
+    };
+    finger_.waitUntil(announced, "the outcome's pop-up");
+    snap();
+    if (play.clearFlg() != (step.word(1) == "clear"))
+        throw std::runtime_error(play.clearFlg() ? "it was a clear" : "it was a game over");
+
+    std::vector<int> expected;
+    for (std::size_t i = 2; i < step.words.size(); ++i) expected.push_back(step.number(i));
+    std::ranges::sort(expected);
+    if (const auto saved = Game::savedCards(); saved != expected)
+        throw std::runtime_error("the saved cards are" + listed(saved));
+}
+
+void Player::expectHolding(const Step& step) {
+    const Pro& tables = *Game::main().pro;
+    std::vector<std::string> held;
+    for (int item = 0; item < tables.ITEM_NUM(); ++item)
+        held.insert(held.end(), Game::play().itemCtrl.getItemNum(item), tables.getItemName(item));
+    if (!std::is_permutation(held.begin(), held.end(), step.words.begin() + 2, step.words.end()))
+        throw std::runtime_error("the panel holds" + listed(held));
+}
+
+}  // namespace fizzwick::walk
