@@ -6,6 +6,7 @@
 #include "framework/MyClickManager.h"
 #include "framework/data/Pro.h"
 #include "framework/sound/SoundMaster.h"
+#include "framework/sound/SoundSwitch.h"
 #include "framework/util/MyUtil.h"
 #include "game/GameScene.h"
 #include "runtime/display/TextField.h"
@@ -26,9 +27,8 @@ GameHeader::GameHeader(Main& main, GameScene& scene) : Clip("GameHeader"), main_
     setY(restY_ - HIDDEN_ABOVE);
     textField("stageNo_text").setText(MyUtil::Han2Zen(std::to_string(scene.stageNo() + 1)));
     textField("stageName_text").setText(main.pro->getStageName(scene.stageNo()));
-    showSoundSwitch();
 
-    main.myClickManager->addEventListener(sound_btn, [this] { toggleSound(); });
+    makeSoundSwitch(child("sound_btn"), main);
     main.myClickManager->addEventListener(child("menu_btn"), [&main, &scene] {
         main.soundMaster->playSE(SoundMaster::SE_Click);
         scene.openMenuPop();
@@ -50,18 +50,6 @@ void GameHeader::stepClosing() {
     if (!closeHeaderFlg || headerClosedFlg) return;
     headerClosedFlg = y() < restY_ - HIDDEN_ABOVE;
     if (!headerClosedFlg) setY(y() - CLOSING_SPEED);
-}
-
-void GameHeader::toggleSound() {
-    main_.soundMaster->playSE(SoundMaster::SE_Click);
-    main_.soundNGFlg = !main_.soundNGFlg;
-    main_.soundMaster->setMuted(main_.soundNGFlg);
-    main_.soSaveFlg = true;
-    showSoundSwitch();
-}
-
-void GameHeader::showSoundSwitch() {
-    sound_btn.gotoAndStop(main_.soundNGFlg ? "FRAME_OFF" : "FRAME_ON");
 }
 
 }  // namespace fizzwick

@@ -20,11 +20,7 @@ public:
     void stepClosing();
 
 private:
-    void toggleSound();
-    void showSoundSwitch();
-
     Main& main_;
-    Clip& sound_btn = child("sound_btn");
     const int restY_;
     bool headerOpenedFlg = false;
     bool closeHeaderFlg = false;

@@ -5,6 +5,7 @@
 #include "framework/MyClickManager.h"
 #include "framework/data/StatusManager.h"
 #include "framework/sound/SoundMaster.h"
+#include "framework/sound/SoundSwitch.h"
 #include "framework/util/MyUtil.h"
 #include "menus/title/TitleScene.h"
 #include "runtime/Runtime.h"
@@ -27,10 +28,9 @@ constexpr double ANDROID_SOUND_X = 531;
 
 TitleHeader::TitleHeader(Clip& bar, Main& application, TitleScene& scene)
     : main(application), scene_(scene), bar_(bar) {
-    showSoundSwitch();
+    makeSoundSwitch(sound_btn, main);
     MyClickManager& touches = *main.myClickManager;
     touches.addEventListener(jisha_btn, [this] { _jisha_btn(); });
-    touches.addEventListener(sound_btn, [this] { _sound_btn(); });
     touches.addEventListener(data_btn, [this] { _data_btn(); });
     touches.addEventListener(data_fkds, [this] { _data_btn(); });
     touches.addEventListener(follow_me, [this] { _follow_me(); });
@@ -57,18 +57,6 @@ void TitleHeader::_reload() {
     jisha_btn.visible = !android;
     tips.visible = !android && main.adManager->showTips;
     if (android) sound_btn.setX(ANDROID_SOUND_X);
-}
-
-void TitleHeader::showSoundSwitch() {
-    sound_btn.gotoAndStop(main.soundNGFlg ? "FRAME_OFF" : "FRAME_ON");
-}
-
-void TitleHeader::_sound_btn() {
-    main.soundMaster->playSE(SoundMaster::SE_Click);
-    main.soundNGFlg = !main.soundNGFlg;
-    main.soundMaster->setMuted(main.soundNGFlg);
-    main.soSaveFlg = true;
-    showSoundSwitch();
 }
 
 void TitleHeader::_data_btn() {

@@ -21,8 +21,6 @@ public:
     void onLanded() { data_fkds.visible = show_data_fkds_; }
 
 private:
-    void showSoundSwitch();
-    void _sound_btn();
     void _data_btn();
     void _follow_me();
     void _jisha_btn();
