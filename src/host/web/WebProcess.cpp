@@ -47,6 +47,7 @@ bool WebProcess::spawn(const std::filesystem::path& program, double zoom) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) return false;
     socket_ = ends[0];
+    fcntl(socket_, F_SETFL, O_NONBLOCK);
     const int childEnd = clearOfChildNumbers(ends[1]);
 
     posix_spawn_file_actions_t actions;

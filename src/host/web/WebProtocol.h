@@ -55,13 +55,14 @@ struct Message {
     std::string text;
 };
 
-/// False if the text is too long, the other side has gone, or it has stopped reading.
+/// False if the text is too long or the other side has gone. When the socket is full the program waits, since
+/// a suspended game reads nothing; the game's end never waits, and fails instead.
 inline bool sendMessage(int socket, const Header& header, const std::string& text = {}) {
     std::string packet(sizeof header, '\0');
     std::memcpy(packet.data(), &header, sizeof header);
     packet += text;
     return text.size() <= MAX_TEXT &&
-           send(socket, packet.data(), packet.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0;
+           send(socket, packet.data(), packet.size(), MSG_NOSIGNAL) >= 0;
 }
 
 enum class Receipt { Message, Nothing, Closed };
