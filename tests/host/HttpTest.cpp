@@ -8,6 +8,7 @@
 
 #include "framework/storage/MySqlLite.h"
 #include "host/CurlHttp.h"
+#include "host/Listening.h"
 #include "host/Waiting.h"
 #include "support/RunningGame.h"
 
@@ -16,24 +17,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-/// Runs a server on a free loopback port.
-class Listening final {
-public:
-    explicit Listening(httplib::Server& server)
-        : host("127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"))),
-          server_(server),
-          thread_([&server] { server.listen_after_bind(); }) {
-        eventually([&] { return server.is_running(); });
-    }
-    ~Listening() { server_.stop(); }
-
-    const std::string host;
-
-private:
-    httplib::Server& server_;
-    std::jthread thread_;
-};
 
 class Network : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "framework/storage/OneSQL.h"
 #include "host/DesktopDevice.h"
 #include "host/Process.h"
+#include "host/VirtualScreen.h"
 #include "runtime/assets/Library.h"
 #include "runtime/display/Clip.h"
 
@@ -72,13 +73,7 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
 
 class OnScreen : public Program {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(eventually([&] {
-            const std::string said = server.output();
-            display = ":" + said.substr(0, said.find('\n'));
-            return said.ends_with('\n');
-        }));
-    }
+    OnScreen() { display = screen.display(); }
 
     std::string xdotool(Words command) const {
         command.insert(command.begin(), {"DISPLAY=" + display, "xdotool"});
@@ -103,7 +98,7 @@ protected:
         return process.cpuUse() == before && before.find("running") == std::string::npos;
     }
 
-    Process server{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null"}};
+    VirtualScreen screen;
 };
 
 TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {

@@ -61,8 +61,7 @@ inline bool sendMessage(int socket, const Header& header, const std::string& tex
     std::string packet(sizeof header, '\0');
     std::memcpy(packet.data(), &header, sizeof header);
     packet += text;
-    return text.size() <= MAX_TEXT &&
-           send(socket, packet.data(), packet.size(), MSG_NOSIGNAL) >= 0;
+    return text.size() <= MAX_TEXT && send(socket, packet.data(), packet.size(), MSG_NOSIGNAL) >= 0;
 }
 
 enum class Receipt { Message, Nothing, Closed };

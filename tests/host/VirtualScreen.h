@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "host/Process.h"
+
+namespace fizzwick {
+
+/// An X server of the test's own.
+class VirtualScreen final {
+public:
+    /// What DISPLAY must be. Waits until the server is up.
+    std::string display() const {
+        if (!eventually([&] { return server_.output().ends_with('\n'); }))
+            throw std::runtime_error("no Xvfb");
+        const std::string said = server_.output();
+        return ":" + said.substr(0, said.find('\n'));
+    }
+
+private:
+    Process server_{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null"}};
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,118 @@
+#include <fstream>
+
+#include "runtime/core/Files.h"
+#include "web/RealWeb.h"
+
+namespace fizzwick {
+namespace {
+
+class OneView : public RealWeb {
+protected:
+    explicit OneView(const std::filesystem::path& program = RemoteWebViews::besideThisProgram())
+        : views(1, program) {
+        serve("/page", "<title>A page</title>");
+    }
+
+    /// The page's title, or "failed".
+    std::string outcome() {
+        EXPECT_TRUE(comesTrue([&] { return !heard.empty(); }));
+        return std::exchange(heard, {});
+    }
+    std::string load(const std::string& address) {
+        view->loadUrl(address);
+        return outcome();
+    }
+
+    /// Of this process's children, the one that runs the views; 0 if there is none.
+    static pid_t program() {
+        std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+        for (pid_t child = 0; children >> child;) {
+            std::ifstream command("/proc/" + std::to_string(child) + "/comm");
+            if (std::string name; command >> name && name.starts_with("fizzwick-web")) return child;
+        }
+        return 0;
+    }
+
+    RemoteWebViews views;
+    Headless rig{{.webViews = &views}};
+    std::string heard;
+    std::vector<std::string> asked;
+    const std::unique_ptr<WebView> view = views.create({
+        .completed = [this] { heard += view->title(); },
+        .failed = [this] { heard += "failed"; },
+        .mayNavigate =
+            [this](const std::string& location) {
+                asked.push_back(location);
+                return false;
+            },
+    });
+};
+
+TEST_F(OneView, ErrorStatusesAndMissingScriptsFailAndNothingStartsForAnEmptyLoad) {
+    view->loadHtml("");
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_EQ(program(), 0);
+
+    std::string refused = url("/page");
+    refused.replace(refused.find(".1:"), 2, ".2");  // The server does not listen there.
+    EXPECT_EQ(load(url("/missing")), "failed");
+    EXPECT_EQ(load(refused), "failed");
+    for (const std::string& script : {url("/missing.js"), refused}) {
+        view->loadHtml("<title>Blank</title><script src='" + script + "'></script>");
+        EXPECT_EQ(outcome(), "failed") << script;
+    }
+    EXPECT_EQ(load(url("/page")), "A page");
+    EXPECT_EQ(view->location(), url("/page"));
+    EXPECT_NE(program(), 0);
+}
+
+TEST_F(OneView, AMissingPictureFailsNeitherTheFirstLoadNorTheNext) {
+    serve("/ad.js", "document.title = 'An ad'", "text/javascript");
+    for (int i = 0; i < 2; ++i) {
+        view->loadHtml("<script src='" + url("/ad.js") + "'></script><img src='" + url("/missing.png") +
+                       "'>");
+        EXPECT_EQ(outcome(), "An ad");
+    }
+}
+
+TEST_F(OneView, ReachesNoLocalFileAndAsksBeforeAScriptLeadsAway) {
+    const TempDir folder;
+    const std::string file = (folder.path() / "local.js").string();
+    writeFileAtomically(file, "document.title = 'Leaked'");
+    EXPECT_EQ(load("file://" + file), "failed");
+
+    view->loadHtml("<title>Safe</title><script src='file://" + file + "'></script><script>" +
+                   "setTimeout(() => location = 'file://" + file + "', 500);" +
+                   "setTimeout(() => location = '" + url("/page") + "', 1000);</script>");
+    EXPECT_EQ(outcome(), "Safe");
+    EXPECT_TRUE(comesTrue([&] { return !asked.empty(); }));
+    EXPECT_THAT(asked, testing::ElementsAre(url("/page")));
+    EXPECT_EQ(view->location(), "about:blank");
+}
+
+TEST_F(OneView, WhenTheProgramDiesOrHangsThePageFailsAndTheNextLoadStartsAnother) {
+    for (const int mishap : {SIGKILL, SIGSTOP}) {
+        ASSERT_EQ(load(url("/page")), "A page");
+        ASSERT_NE(program(), 0);
+        kill(program(), mishap);
+        EXPECT_TRUE(comesTrue([&] {
+            rig.tick();
+            return !heard.empty();
+        }));
+        EXPECT_EQ(outcome(), "failed");
+        EXPECT_EQ(program(), 0);
+    }
+    EXPECT_EQ(load(url("/page")), "A page");
+}
+
+class NoProgram : public OneView {
+protected:
+    NoProgram() : OneView("no-such-program") {}
+};
+
+TEST_F(NoProgram, LoadsFail) {
+    EXPECT_EQ(load(url("/page")), "failed");
+}
+
+}  // namespace
+}  // namespace fizzwick
