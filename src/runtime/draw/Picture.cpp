@@ -40,6 +40,23 @@ private:
     std::optional<Color> background_;
 };
 
+/// A symbol whose frame is known. Measuring its drawings and words is slow, so that waits until it is shown.
+class FramedSymbol final : public Picture {
+public:
+    FramedSymbol(std::string_view symbol, const Rect& frame)
+        : Picture(std::trunc(frame.width), std::trunc(frame.height)), symbol_(symbol), frame_(frame) {}
+
+    void paint(cairo_t* cr) const override {
+        if (!captured_) captured_ = capture(Clip(symbol_), frame_);
+        captured_->paint(cr);
+    }
+
+private:
+    std::string symbol_;
+    Rect frame_;
+    mutable PicturePtr captured_;
+};
+
 class Pixels final : public Picture {
 public:
     explicit Pixels(Image image) : Picture(image.width(), image.height()), image_(std::move(image)) {}
@@ -70,7 +87,8 @@ PicturePtr Picture::fromSymbol(std::string_view symbol) {
     const auto& children = clip.definition()->children;
     const bool framed =
         clip.numChildren() > 0 && dynamic_cast<const Box*>(children.front().art.start.get()) != nullptr;
-    return capture(clip, framed ? clip.childAt(0).bounds(clip) : clip.bounds().roundedOut());
+    if (framed) return std::make_shared<FramedSymbol>(symbol, clip.childAt(0).bounds(clip));
+    return capture(clip, clip.bounds().roundedOut());
 }
 
 PicturePtr Picture::fromPixels(const unsigned char* argb, int width, int height, int stride) {
