@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "host/CurlHttp.h"
@@ -39,6 +40,7 @@ private:
     const Settings settings_;
     const std::filesystem::path dataDir_;
     DataLock lock_;
+    std::future<Library&> indexing_;  ///< The assets are indexed while the window opens.
     Window window_;
     QuitOnSignal quitOnSignal_;
     Library& library_;

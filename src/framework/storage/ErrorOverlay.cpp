@@ -13,7 +13,9 @@ namespace {
 
 constexpr double PADDING = 20;
 constexpr double MASCOT_HEIGHT = 380;
-constexpr double MASCOT_MIN_SCALE = 0.4;
+constexpr double MASCOT_MIN_SCALE = 0.3;
+constexpr double BESIDE_BUTTON_SCALE = 0.42;
+constexpr double BESIDE_BUTTON_X = 520;
 
 }  // namespace
 
@@ -45,16 +47,16 @@ void ErrorOverlay::present(const std::string& html, const std::string& label, st
     button_.visible = !label.empty();
     button_.textField("label").setText(label);
     button_.setY(textBottom);
-    fitMascot(button_.visible ? textBottom + button_.height() : textBottom);
+    fitMascot(textBottom);
 }
 
-// It takes whatever room the words leave.
+// It takes whatever room the words and the button leave.
 void ErrorOverlay::fitMascot(double top) {
     const double feet = floor_ - 3 * PADDING;
-    const double scale = std::min(1.0, (feet - top) / MASCOT_HEIGHT);
+    const double scale = std::min(button_.visible ? BESIDE_BUTTON_SCALE : 1.0, (feet - top) / MASCOT_HEIGHT);
     mascot_.visible = scale >= MASCOT_MIN_SCALE;
     mascot_.setScale(std::max(scale, MASCOT_MIN_SCALE));
-    mascot_.setY(feet);
+    mascot_.moveTo(button_.visible ? BESIDE_BUTTON_X : View::STAGE.center().x, feet);
 }
 
 }  // namespace fizzwick
