@@ -36,7 +36,12 @@ void ContactSheet::add(const Image& frame, int width, std::string caption) {
 void ContactSheet::thinTo(int count) {
     if (size() <= count || count < 2) return;
     std::vector<Cell> kept;
-    for (int i = 0; i < count; ++i) kept.push_back(std::move(cells_[i * (size() - 1) / (count - 1)]));
+    const int spare = size() - count;
+    for (int i = 0; i < count; ++i) {
+        const double left = 1 - static_cast<double>(i) / (count - 1);
+        const double skipped = spare * (1 - left * (left + 0.25) / 1.25);
+        kept.push_back(std::move(cells_[i + static_cast<int>(skipped)]));
+    }
     cells_ = std::move(kept);
 }
 

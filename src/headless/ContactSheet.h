@@ -18,7 +18,7 @@ public:
     void add(const Image& frame, int width, std::string caption);
 
     int size() const { return static_cast<int>(cells_.size()); }
-    /// Drops cells evenly, but never the first or the last, until at most `count` are left.
+    /// Drops cells until at most `count` are left, fewest near the end, where the punch line is.
     void thinTo(int count);
     /// With no `columns`, it picks what makes the sheet about square.
     void writePng(const std::filesystem::path& file, int columns = 0) const;

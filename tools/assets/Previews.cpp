@@ -148,8 +148,8 @@ void showPuppet(const Preview& preview) {
         rig.tick(ticks);
         const bool closeUp = preview.only == "faces";
         const Rect whole = puppet.bounds();
-        const Rect region =
-            regionOf(preview, closeUp ? Rect{-140, whole.y - 10, 280, 280} : Rect{-210, -470, 420, 500});
+        const Rect region = regionOf(preview, closeUp ? Rect{-140, whole.y - 10, 280, 280}
+                                                      : Rect{whole.center().x - 210, -470, 420, 500});
         sheet.add(puppet, region,
                   preview.scale > 0      ? preview.scale
                   : preview.only.empty() ? 0.36

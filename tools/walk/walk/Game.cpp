@@ -35,6 +35,7 @@ Game::Game(const HeadlessOptions& options)
       cueFailed_(rig.runtime.cueFailed.connect([this](const std::string& fault) { cueFault_ = fault; })) {}
 
 void Game::tick() {
+    ticking.emit();
     rig.tick();
     if (!cueFault_.empty()) throw std::runtime_error(cueFault_);
     ticked.emit();

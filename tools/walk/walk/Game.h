@@ -20,7 +20,8 @@ public:
     explicit Game(const HeadlessOptions& options);
 
     Headless rig;
-    Signal<> ticked;  ///< After each tick that `tick` has let pass.
+    Signal<> ticking;  ///< Before each tick that `tick` lets pass, and after it.
+    Signal<> ticked;
 
     /// Throws if a cue has failed.
     void tick();

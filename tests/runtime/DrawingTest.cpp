@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Sandbox.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/TextField.h"
+
+namespace fizzwick {
+namespace {
+
+const std::string BUSY = R"(
+doll:
+  bones: {hip: {art: disc}, arm: {parent: hip, at: [40, 0], art: ring, z: 1}}
+  poses: {stand: {}, behind: {arm: {rot: 80, x: 30, z: -1}}}
+  cycles: {idle: {ticks: 10, keys: {0: {hip: 10}, 5: {hip: {rot: -10, sx: 1.3}}}}}
+busy:
+  frames: 30
+  children:
+    - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
+    - {use: disc, x: 100, y: 200, keys: {30: {x: 500, y: 420}}}
+    - {use: ring, x: 320, y: 330, sx: 2, spin: 41}
+    - {use: disc, x: 200, y: 500, on: [3-9, 20-], pop: true, tint: "#0F0", keys: {30: {tinted: 0.8}}}
+    - {puppet: doll, x: 420, y: 450, keys: {20: {pose: behind}}}
+    - {text: 下雨啦, x: 300, y: 320, size: 60, outline: "#FFF", keys: {12: {alpha: 0.2}, 24: {alpha: 1, scale: 1.4}}}
+    - x: 250
+      y: 380
+      keys: {10: {alpha: 0.4}, 30: {x: 330}}
+      children: [{use: disc}, {use: ring, x: 30}]
+    - {use: disc, x: 0, scale: 2, mask: ring, keys: {30: {x: 160}}}
+    - {box: [0, 0, 90, 30], color: "#333", x: 280, y: 260, keys: {30: {rot: 200}}}
+)";
+
+int differingRows(const Image& a, const Image& b) {
+    int rows = 0;
+    for (std::ptrdiff_t y = 0; y < a.height(); ++y)
+        rows += std::memcmp(a.data() + y * a.stride(), b.data() + y * b.stride(), a.stride()) != 0 ? 1 : 0;
+    return rows;
+}
+
+TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
+    for (const auto& [width, height] : {std::pair{640, 960}, {777, 1001}}) {
+        Sandbox box(BUSY, Sandbox::SHAPES, width, height);
+        Clip& busy = box.place("busy");
+        Renderer whole(box.rig.renderer().view());
+        for (int tick = 0; tick < 35; ++tick) {
+            if (tick == 14) busy.setChildIndex(busy.childAt(1), 6);
+            box.tick();
+            double painted = 0;
+            for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
+            whole.invalidate();
+            whole.draw(runtime().stage());
+            ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0)
+                << width << " wide, tick " << tick;
+            EXPECT_TRUE(tick == 0 || painted < width * height * 0.7) << tick;
+        }
+    }
+}
+
+TEST(Drawing, ATickInWhichNothingChangedPaintsNothing) {
+    Sandbox box(BUSY);
+    Clip& busy = box.place("busy");
+    box.tick(5);
+    box.rig.draw();
+    busy.stop();
+    for (Clip* clip : busy.clipsBelow()) clip->stop();
+    box.tick();
+    EXPECT_TRUE(box.rig.renderer().draw(runtime().stage()).empty());
+}
+
+TEST(Drawing, ColoursAlphaAndMasksReachThePixels) {
+    const std::vector<std::pair<std::string, std::uint32_t>> cases{
+        {"{use: disc}", 0xFFFF0000},
+        {"{use: disc, bright: -0.5}", 0xFF7F0000},
+        {"{use: disc, tint: \"#00F\", tinted: 1}", 0xFF0000FF},
+        {"{alpha: 0.5, children: [{use: disc}, {use: disc}]}", 0xFF800000},
+        {"{use: disc, mask: ring}", 0xFF000000},
+        {"{use: ring, halo: 45}", 0xFFFFFFFF},
+    };
+    for (const auto& [child, color] : cases) {
+        Sandbox box("one: {children: [{x: 100, y: 100, children: [" + child + "]}]}");
+        box.place("one");
+        EXPECT_EQ(box.rig.draw().pixel(100, 100), color) << child;
+    }
+}
+
+TEST(Drawing, ACapturedPictureStaysAsItWasAndIsSharpWhenEnlarged) {
+    Sandbox box("{}", Sandbox::SHAPES, 1920, 2880);
+    Clip& disc = box.place("disc");
+    runtime().stage().add<Bitmap>(Picture::capture(disc, {-50, -50, 100, 100}, 2));
+    disc.removeFromParent();
+    box.tick();
+    EXPECT_EQ(box.rig.draw().pixel(300, 1), 0xFFFF0000);
+    EXPECT_EQ(box.rig.draw().pixel(300, 601), 0xFF000000);
+    EXPECT_EQ(box.rig.draw().pixel(85, 85), 0xFF000000);
+    EXPECT_EQ(box.rig.draw().pixel(89, 89), 0xFFFF0000);
+}
+
+TEST(Drawing, TheCacheIsBounded) {
+    Sandbox box("{}", Sandbox::SHAPES, 160, 240);
+    Clip& disc = box.place("disc");
+    for (int percent = 1000; percent < 1200; ++percent) {  // 60 MB of bitmaps in all.
+        disc.setScale(percent / 100.0);
+        box.rig.draw();
+    }
+    EXPECT_LT(box.rig.renderer().cachedBytes(), 16U << 20U);
+}
+
+TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
+    const std::string words = "雨が降っています。下雨了，快去拿伞。";
+    const Rect line = TextField(words, {.size = 30}).bounds();
+    const Rect wrapped = TextField(words, {.size = 30, .width = 200}).bounds();
+    const Rect fitted = TextField(words, {.size = 30, .width = 200, .fit = true}).bounds();
+    EXPECT_NEAR(line.width, 18 * 30, 8);
+    EXPECT_NEAR(line.center().x, 0, 2);
+    EXPECT_LE(std::max(wrapped.width, fitted.width), 202);
+    EXPECT_GT(wrapped.height, 2.5 * line.height);
+    EXPECT_LT(fitted.height, line.height);
+    EXPECT_GT(TextField("上\r下", {.size = 30}).bounds().height, 1.7 * line.height);
+}
+
+TEST(View, ShowsTheWholeStageAndNothingUnpainted) {
+    EXPECT_EQ(View::visibleArea(768, 1024), (Rect{-40, 0, 720, 960}));
+    EXPECT_EQ(View::visibleArea(640, 2000), (Rect{0, -100, 640, 1160}));
+    const View wide = View::fit(View::visibleArea(1920, 480), 1920, 480);
+    EXPECT_EQ(wide.area, (Rect{-100, 0, 840, 960}));
+    EXPECT_EQ(wide.toStage({960, 240}), View::STAGE.center());
+}
+
+}  // namespace
+}  // namespace fizzwick

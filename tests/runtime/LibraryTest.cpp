@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "Sandbox.h"
+
+namespace fizzwick {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Library, NamesFileLineAndCauseOfAFault) {
+    struct Case {
+        const char* yaml;  // From line 2.
+        const char* svg;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"  children: [{use: nothing}]", "", "clips.yaml:2: there is no drawing or clip 'nothing'"},
+        {"  frames: 3\n  cues: {4: stop}", "", "clips.yaml:3: frame 4 is outside 1 to 3"},
+        {"  cues: {1: goto AWAY}", "", "clips.yaml:2: there is no frame AWAY"},
+        {"  cues: {1: dance}", "", "clips.yaml:2: there is no cue 'dance'"},
+        {"  children:\n    - {use: disc, size: 3}", "", "clips.yaml:3: 'size' has no meaning here"},
+        {"  children: [{use: disc, x: left}]", "", "clips.yaml:2: 'left' is not a number"},
+        {"  children: [{use: bad}]", "", "clips.yaml:1: t/bad contains itself"},
+        {"  children: [{use: $art}]\n  params: {}", "", "clips.yaml:2: there is no param 'art'"},
+        {"  children: [{puppet: nobody}]", "", "clips.yaml:2: there is no puppet 'nobody'"},
+        {"  children: [{puppet: doll, pose: fly}]\ndoll: {bones: {hip: {}}}", "",
+         "clips.yaml:2: t/doll does not know 'fly'"},
+        {"  children: [{use: disc}\n  frames: 2", "", "clips.yaml:3: "},
+        {"  children: [{use: disc}]\ndisc: {}", "", "clips.yaml:3: the name 'disc' is taken by "},
+        {"  children: [{use: a}]", "\n<g id=\"a\">\n<use href=\"#b\"/></g>",
+         "art.svg:5: there is no drawing or clip 'b'"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><use href=\"#a\"/></g>", "art.svg:4: 'a' contains itself"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><path></g>", "art.svg:4: "},
+    };
+    for (const Case& each : cases) {
+        Sandbox box(std::string("bad:\n") + each.yaml, std::string(Sandbox::SHAPES) + each.svg);
+        EXPECT_THAT([&] { box.place("bad"); }, testing::ThrowsMessage<SourceError>(HasSubstr(each.message)))
+            << each.yaml;
+    }
+}
+
+TEST(Library, ReadsOnlyWhatIsNeeded) {
+    Sandbox box("good: {children: [{box: [0, 0, 5, 5]}]}\nbad: {children: [{use: nothing}]}",
+                "<g id=\"torn\"><path>");
+    EXPECT_EQ(box.place("good").width(), 5);
+}
+
+TEST(Library, DrawingsInheritPaintAndGetTheirShade) {
+    Sandbox box(
+        R"(
+pair:
+  params: {cloth: "#00F"}
+  children: [{use: ball, color: $cloth, x: 100, y: 100}]
+user: {children: [{use: pair, with: {cloth: "#0F0"}}]}
+)",
+        R"(<g stroke="#F00" stroke-width="10"><g id="ball"><circle r="50" fill="currentColor" data-shade="20 0"/></g></g>)");
+    const Rect bounds = box.place("user").bounds();
+    EXPECT_NEAR(bounds.x, 45, 1);
+    EXPECT_NEAR(bounds.width, 110, 2);
+    const Image& frame = box.rig.draw();
+    EXPECT_EQ(frame.pixel(70, 100), 0xFF00FF00);
+    EXPECT_EQ(frame.pixel(150, 100), 0xFFFF0000);
+    EXPECT_LT(frame.pixel(138, 100) >> 8U & 0xFFU, 0xE0U);
+}
+
+TEST(Library, PuppetsBlendPosesWearCostumesAndCarryProps) {
+    Sandbox box(R"(
+base:
+  bones: {hip: {}, hand: {parent: hip, at: [100, 0]}}
+  poses: {stand: {}, turn: {hip: 180}}
+doll: {like: base, costumes: {glove: {hand: disc}}}
+act:
+  frames: 9
+  children:
+    - name: doll
+      puppet: doll
+      costume: glove
+      keys: {5: {pose: turn, ease: linear}, 9: {costume: none, hold: {hand: {use: disc, x: 20, upright: true}}}}
+)");
+    Clip& act = box.place("act");
+    for (const auto& [frame, hand] :
+         {std::pair{1, Point{100, 0}}, {3, {0, 100}}, {5, {-100, 0}}, {9, {-80, 0}}}) {
+        act.gotoAndStop(frame);
+        EXPECT_NEAR(act.bounds().center().x, hand.x, 1) << frame;
+        EXPECT_NEAR(act.bounds().center().y, hand.y, 1) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick

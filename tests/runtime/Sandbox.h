@@ -1,0 +1,40 @@
+#pragma once
+
+#include <fstream>
+
+#include "headless/Headless.h"
+#include "runtime/assets/Library.h"
+#include "runtime/display/Clip.h"
+
+namespace fizzwick {
+
+/// A runtime over an asset folder that holds only what a test writes, as `t/clips.yaml` and `t/art.svg`.
+class Sandbox final {
+    TempDir folder_;
+    Library library_;
+
+public:
+    static constexpr const char* SHAPES = R"(
+        <g id="disc"><circle r="50" fill="#F00"/></g>
+        <g id="ring"><circle r="45" fill="none" stroke="#00F" stroke-width="10"/></g>)";
+
+    explicit Sandbox(const std::string& yaml, const std::string& svg = SHAPES, int width = 640,
+                     int height = 960)
+        : library_(written(yaml, svg)), rig({.width = width, .height = height, .library = &library_}) {}
+
+    Headless rig;
+
+    Clip& place(const std::string& name) { return rig.runtime.stage().add<Clip>("t/" + name); }
+    void tick(int count = 1) { rig.tick(count); }
+
+private:
+    std::filesystem::path written(const std::string& yaml, const std::string& svg) const {
+        std::filesystem::create_directory(folder_.path() / "t");
+        std::ofstream(folder_.path() / "t/clips.yaml") << yaml;
+        std::ofstream(folder_.path() / "t/art.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg">)" << svg << "</svg>";
+        return folder_.path();
+    }
+};
+
+}  // namespace fizzwick
