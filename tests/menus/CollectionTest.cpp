@@ -33,38 +33,38 @@ TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {
     MenuPlayer player;
     player.haveWon({1, 4, 30});
     player.reachCollection();
-    const auto shown = [&] { return player.reads("CollectionPop.card_mc.no_text"); };
+    const auto shown = [&] { return player.reads("collectionPop.card_mc.no_text"); };
 
     player.tap(slot(1));
     player.tick(4);
-    player.tap("CollectionPop.next_btn");
+    player.tap("collectionPop.next_btn");
     EXPECT_EQ(shown(), "No.002") << "an arrow acted before the card had appeared";
-    EXPECT_FALSE(player.sees("CollectionPop.card_mc"));
+    EXPECT_FALSE(player.sees("collectionPop.card_mc"));
     player.tick();
-    EXPECT_TRUE(player.sees("CollectionPop.card_mc"));
-    EXPECT_FALSE(player.sees("CollectionPop.prev_btn"));
-    EXPECT_EQ(player.reads("CollectionPop.card_mc.title_text"), player.main.pro->getCollectionTitle(1));
+    EXPECT_TRUE(player.sees("collectionPop.card_mc"));
+    EXPECT_FALSE(player.sees("collectionPop.prev_btn"));
+    EXPECT_EQ(player.reads("collectionPop.card_mc.title_text"), player.main.pro->getCollectionTitle(1));
 
-    player.tap("CollectionPop.next_btn");
-    EXPECT_EQ(player.reads("CollectionPop.centerToLeft_mc._in.no_text"), "No.002");
-    EXPECT_EQ(player.reads("CollectionPop.rightToCenter_mc._in.no_text"), "No.005");
+    player.tap("collectionPop.next_btn");
+    EXPECT_EQ(player.reads("collectionPop.centerToLeft_mc._in.no_text"), "No.002");
+    EXPECT_EQ(player.reads("collectionPop.rightToCenter_mc._in.no_text"), "No.005");
     player.tick(5);
-    EXPECT_FALSE(player.sees("CollectionPop.rightToCenter_mc"));
+    EXPECT_FALSE(player.sees("collectionPop.rightToCenter_mc"));
 
     // The second page holds no won card, and is passed on the way.
-    player.tap("CollectionPop.next_btn");
+    player.tap("collectionPop.next_btn");
     player.tick(10);
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第2页");
     player.tick(12);
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第3页");
     EXPECT_EQ(player.at("DataPanel2").x(), 0);
     EXPECT_EQ(shown(), "No.031");
-    EXPECT_FALSE(player.sees("CollectionPop.next_btn"));
+    EXPECT_FALSE(player.sees("collectionPop.next_btn"));
 
-    player.tapAndWait("CollectionPop.prev_btn");
+    player.tapAndWait("collectionPop.prev_btn");
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第1页");
-    player.tapAndWait("CollectionPop.haikei");
-    EXPECT_FALSE(player.sees("CollectionPop"));
+    player.tapAndWait("collectionPop.haikei");
+    EXPECT_FALSE(player.sees("collectionPop"));
 }
 
 TEST(CardViewer, HasNoShareButtonOnAndroid) {
@@ -73,12 +73,12 @@ TEST(CardViewer, HasNoShareButtonOnAndroid) {
         player.haveWon({0});
         player.reachCollection();
         player.tapAndWait(slot(0));
-        EXPECT_EQ(player.sees("CollectionPop.share_btn"), platform == Platform::Ios);
+        EXPECT_EQ(player.sees("collectionPop.share_btn"), platform == Platform::Ios);
     }
 }
 
-constexpr const char* UNLOCK = "CollectionHintPop._in.hint_btn";
-constexpr const char* HINT = "CollectionHintPop._in.hint";
+constexpr const char* UNLOCK = "collectionHintPop._in.hint_btn";
+constexpr const char* HINT = "collectionHintPop._in.hint";
 
 TEST(CardHint, AWatchedVideoUnlocksItForGoodAndOneCutShortDoesNot) {
     MenuPlayer player;
@@ -99,7 +99,7 @@ TEST(CardHint, AWatchedVideoUnlocksItForGoodAndOneCutShortDoesNot) {
     EXPECT_FALSE(player.stm.isCollectionRelesed(7));
 
     for (const int card : {8, 7}) {
-        player.tapAndWait("CollectionHintPop._in.close_btn");
+        player.tapAndWait("collectionHintPop._in.close_btn");
         player.tapAndWait(slot(card));
         EXPECT_EQ(player.sees(HINT), card == 7);
     }
@@ -126,15 +126,15 @@ TEST(CardHint, NeedsAnAdToOpenAndSaysSoWhenNoVideoCanPlay) {
     MenuPlayer player(options);
     player.reachCollection();
     player.tapAndWait(slot(0));
-    EXPECT_FALSE(player.sees("CollectionHintPop"));
+    EXPECT_FALSE(player.sees("collectionHintPop"));
 
     network.hasAd = true;
     player.tapAndWait(slot(0));
     player.tapAndWait(UNLOCK);
-    EXPECT_FALSE(player.sees("CollectionHintPop"));
-    EXPECT_TRUE(player.sees("AdMovieFailPop"));
-    player.tapAndWait("AdMovieFailPop._in.close_btn");
-    EXPECT_FALSE(player.sees("AdMovieFailPop"));
+    EXPECT_FALSE(player.sees("collectionHintPop"));
+    EXPECT_TRUE(player.sees("adMovieFailPop"));
+    player.tapAndWait("adMovieFailPop._in.close_btn");
+    EXPECT_FALSE(player.sees("adMovieFailPop"));
     EXPECT_FALSE(player.stm.isCollectionHintReleased(0));
 }
 

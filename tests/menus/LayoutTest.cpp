@@ -75,8 +75,8 @@ TEST_P(Layout, EveryScreenIsWhole) {
     expectPainted();
 
     player.tapAndWait("header_mc.follow_me");
-    expectControls({"FollowmePop._in.close_btn"});
-    player.tapAndWait("FollowmePop._in.close_btn");
+    expectControls({"followmePop._in.close_btn"});
+    player.tapAndWait("followmePop._in.close_btn");
 
     player.tapAndFollow("header_mc.data_btn");
     player.tapAndWait("next_btn");
@@ -86,7 +86,7 @@ TEST_P(Layout, EveryScreenIsWhole) {
     expectPainted();
 
     player.tapAndWait("DataPanel1.icon1");
-    expectControls({"CollectionPop.prev_btn", "CollectionPop.next_btn", "CollectionPop.share_btn"});
+    expectControls({"collectionPop.prev_btn", "collectionPop.next_btn", "collectionPop.share_btn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,

@@ -30,11 +30,11 @@ public:
 };
 
 TEST(Prompts, EveryAnswerMovesTheReviewStepOnce) {
-    constexpr const char* BAD = "AnkePop._in.btn1";
-    constexpr const char* NOT_GOOD = "AnkePop._in.btn2";
-    constexpr const char* GOOD = "AnkePop._in.btn3";
-    constexpr const char* DECLINE = "ReviewPop._in.close_btn";
-    constexpr const char* REVIEW = "ReviewPop._in.review_btn";
+    constexpr const char* BAD = "ankePop._in.btn1";
+    constexpr const char* NOT_GOOD = "ankePop._in.btn2";
+    constexpr const char* GOOD = "ankePop._in.btn3";
+    constexpr const char* DECLINE = "reviewPop._in.close_btn";
+    constexpr const char* REVIEW = "reviewPop._in.review_btn";
     struct Case {
         int step;
         std::vector<std::string> taps;
@@ -69,28 +69,28 @@ TEST(Prompts, EveryAnswerMovesTheReviewStepOnce) {
         EXPECT_EQ(AnkePop::wasAnswered(), c.step == 0);
         EXPECT_EQ(player.stm.reviewDoneFlg(), reviewed);
         EXPECT_EQ(player.rig.device.openedUrls.size(), reviewed ? 1U : 0U);
-        ASSERT_EQ(player.sees("AnkeEndPop"), c.thanked);
-        if (c.thanked) player.tapAndWait("AnkeEndPop._in.close_btn");
-        EXPECT_FALSE(player.sees("AnkePop") || player.sees("ReviewPop") || player.sees("AnkeEndPop"));
+        ASSERT_EQ(player.sees("ankeEndPop"), c.thanked);
+        if (c.thanked) player.tapAndWait("ankeEndPop._in.close_btn");
+        EXPECT_FALSE(player.sees("ankePop") || player.sees("reviewPop") || player.sees("ankeEndPop"));
     }
 }
 
 TEST(Screenshot, ShowsEachPictureAndLetsGoOfItWhenItCloses) {
     MenuPlayer player;
     PromptScene& scene = PromptScene::openFor(player);
-    const auto& shown = scene.childAs<Bitmap>("CameraPop.bitmap");
+    const auto& shown = scene.childAs<Bitmap>("cameraPop.bitmap");
     for (int shot = 0; shot < 2; ++shot) {
         PicturePtr picture = Picture::capture(Clip("IMG_Tweet"), {0, 0, 640, 860});
         const std::weak_ptr<const Picture> watched = picture;
         scene.camera.setBitmapdata(std::move(picture));
         scene.openPopUp(scene.camera);
         player.tick(11);
-        player.tapAndWait("CameraPop.close_btn");
+        player.tapAndWait("cameraPop.close_btn");
         ASSERT_TRUE(scene.camera.isOpened());
         EXPECT_EQ(shown.picture, watched.lock());
-        EXPECT_EQ(shown.globalBounds(), player.at("CameraPop.bitmap_dummy").globalBounds());
+        EXPECT_EQ(shown.globalBounds(), player.at("cameraPop.bitmap_dummy").globalBounds());
 
-        player.tapAndWait("CameraPop.close_btn");
+        player.tapAndWait("cameraPop.close_btn");
         EXPECT_TRUE(watched.expired());
     }
 }

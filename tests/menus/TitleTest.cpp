@@ -157,14 +157,14 @@ TEST(FollowPrompt, HoldsTheSelectStillAndSwitchesTheInterstitialOnWhenItCloses) 
     player.tap("header_mc.follow_me");
     const double scrolled = player.at("haikei").y();
     player.tick(10);
-    player.tapAndWait("FollowmePop._in.close_btn");
-    EXPECT_TRUE(player.sees("FollowmePop")) << "a tap during the opening closed it";
+    player.tapAndWait("followmePop._in.close_btn");
+    EXPECT_TRUE(player.sees("followmePop")) << "a tap during the opening closed it";
     EXPECT_EQ(player.at("haikei").y(), scrolled);
     player.tapAndWait("next_btn");
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第1页");
 
-    player.tapAndWait("FollowmePop._in.close_btn");
-    EXPECT_FALSE(player.sees("FollowmePop"));
+    player.tapAndWait("followmePop._in.close_btn");
+    EXPECT_FALSE(player.sees("followmePop"));
     EXPECT_TRUE(interstitial.getHouchiOn() && interstitial.getChudanFukkiOn());
     EXPECT_EQ(runtime().storedObject("vorlux_follow").number("follow"), 1);
 }
@@ -182,10 +182,10 @@ TEST(FollowPrompt, OpensByItselfOnceOnAndroidAfterTheQuestionnaire) {
         if (c.answered) runtime().storedObject("vorlux_anke").set("anke", 1);
         if (c.followed) runtime().storedObject("vorlux_follow").set("follow", 1);
         player.reachSelect();
-        EXPECT_EQ(player.sees("FollowmePop"), c.opens);
+        EXPECT_EQ(player.sees("followmePop"), c.opens);
         EXPECT_EQ(runtime().storedObject("vorlux_show_follow").contains("showfollow"), c.decided);
         player.reachSelect();
-        EXPECT_FALSE(player.sees("FollowmePop"));
+        EXPECT_FALSE(player.sees("followmePop"));
     }
 }
 

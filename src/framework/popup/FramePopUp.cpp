@@ -15,7 +15,7 @@ FramePopUp::FramePopUp(Main& application, PopUpHost& host, std::string_view symb
     : PopUp(application, host, "ui/popup", secondsOf(OPEN_FRAME_NUM), secondsOf(CLOSE_FRAME_NUM),
             FADE_TYPE_CANCEL, {}, {{"body", std::string(symbol)}}),
       activeUntil_(activeUntil) {
-    name = symbol;
+    nameAfter(symbol);
     stop();
 }
 

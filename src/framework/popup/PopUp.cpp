@@ -1,5 +1,7 @@
 #include "framework/popup/PopUp.h"
 
+#include <cctype>
+
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
 #include "framework/popup/PopUpHost.h"
@@ -21,9 +23,14 @@ PopUp::PopUp(Main& application, PopUpHost& host, std::string_view symbol, double
       closeSec_(closeSec),
       fadeType_(fadeType),
       restPosition_(restPosition) {
-    name = symbol;
+    nameAfter(symbol);
     hide();
     setX(PARKED_X);
+}
+
+void PopUp::nameAfter(std::string_view symbol) {
+    name = symbol;
+    name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
 }
 
 void PopUp::_remove() {

@@ -45,6 +45,8 @@ protected:
     virtual void call_opened();
     virtual void call_closed();
 
+    /// In its scene the pop-up `MenuPop` is the child `menuPop`.
+    void nameAfter(std::string_view symbol);
     /// A tap that counts only while the pop-up is open.
     void onTapWhileOpen(DisplayObject& button, std::function<void()> action);
     /// The usual close button: while open, a click and the host's `closePopUp`.
