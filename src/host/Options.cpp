@@ -26,10 +26,7 @@ WindowSize parseSize(const std::string& text) {
 }  // namespace
 
 Options parseOptions(int argc, const char* const* argv) {
-    const std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop},
-                                                    {"ios", Platform::Ios},
-                                                    {"android", Platform::Android},
-                                                    {"windows", Platform::Windows}};
+    const auto& platforms = platformsByName();
     Options options;
     std::string device = "desktop";
 

@@ -57,16 +57,12 @@ int playAll(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     std::pair size{options.game.width, options.game.height};
-    const std::map<std::string, Platform> devices{{"desktop", Platform::Desktop},
-                                                  {"ios", Platform::Ios},
-                                                  {"android", Platform::Android},
-                                                  {"windows", Platform::Windows}};
 
     CLI::App app("Plays Fizzwick's walkthroughs without a window.");
     app.add_option("files", options.files, "Walkthroughs")->required();
     app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));
     app.add_option("--device", options.game.platform, "The device to be")
-        ->transform(CLI::CheckedTransformer(devices));
+        ->transform(CLI::CheckedTransformer(platformsByName()));
     app.add_option("--data-dir", options.game.dataDir, "Keep the save here instead of starting afresh");
     app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
     app.add_option("--only", options.only, "Only the plays with this in their title");

@@ -142,7 +142,9 @@ std::shared_ptr<IFScene> SceneController::buildIncoming() {
                                "はシーンコントローラーに登録されていません！！");
     }
     loadOnce();
-    return factory->second();
+    auto scene = factory->second();
+    if (scene->name.empty()) scene->name = nameOf(incoming_);
+    return scene;
 }
 
 void SceneController::startTarget() {

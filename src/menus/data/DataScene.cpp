@@ -34,7 +34,6 @@ std::vector<int> wonCards(const Main& main) {
 }  // namespace
 
 DataScene::DataScene() : PagedScene("DataScene", MOVE_CNT_MAX) {
-    name = "DataScene";
     main.soundMaster->stopBGM();
     main.myClickManager->addEventListener(header_mc.child("back_btn"), [this] { toPrevScene(); });
 

@@ -28,7 +28,6 @@ constexpr int COUNTDOWN_STEP_MS = 1000;
 }  // namespace
 
 TitleScene::TitleScene() : PagedScene("TitleScene", MOVE_CNT_MAX) {
-    name = "TitleScene";
     for (int i = 0; i < SelectPanel::PAGE_NUM; ++i) {
         panels_.push_back(&add<SelectPanel>(main, *this, i));
         addPage(*panels_.back());

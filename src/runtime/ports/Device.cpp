@@ -2,6 +2,14 @@
 
 namespace fizzwick {
 
+const std::map<std::string, Platform>& platformsByName() {
+    static const std::map<std::string, Platform> byName{{"desktop", Platform::Desktop},
+                                                        {"ios", Platform::Ios},
+                                                        {"android", Platform::Android},
+                                                        {"windows", Platform::Windows}};
+    return byName;
+}
+
 DeviceFacts DeviceFacts::of(Platform platform, int screenWidth, int screenHeight) {
     const auto facts = [&](const char* os, const char* manufacturer) {
         return DeviceFacts{platform,

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace fizzwick {
 
 enum class Platform { Desktop, Ios, Android, Windows };
+
+/// As `--device` spells them.
+const std::map<std::string, Platform>& platformsByName();
 
 struct DeviceFacts {
     Platform platform = Platform::Desktop;

@@ -41,6 +41,14 @@ void Game::tick() {
     ticked.emit();
 }
 
+void Game::launch() {
+    if (Main::exists()) {
+        runtime().exiting.emit();
+        stopGame();
+    }
+    startGame();
+}
+
 void Game::openStage(int classNo) {
     if (Main::exists()) throw std::runtime_error("the game has been started already");
     const Main& game = startGameWithoutSplash();

@@ -26,6 +26,8 @@ public:
     /// Throws if a cue has failed.
     void tick();
 
+    /// Starts the game at the splash. If it is running, it quits first, and only its save is kept.
+    static void launch();
     /// Starts the game past the splash, with the tutorial seen, and opens a stage by its class number.
     void openStage(int classNo);
 

@@ -6,8 +6,10 @@
 
 #include "framework/Main.h"
 #include "framework/data/Pro.h"
+#include "framework/data/StatusManager.h"
 #include "game/GameScene.h"
 #include "game/popups/GamePopUps.h"
+#include "runtime/display/TextField.h"
 
 namespace fizzwick::walk {
 namespace {
@@ -16,12 +18,19 @@ constexpr int LONGEST_PLAY = 6000;  // Ticks.
 constexpr int CELL_WIDTH = 236;
 constexpr int TICKS_PER_CELL = 5;
 
-HeadlessOptions withSeed(HeadlessOptions options, const Play& play) {
-    const auto line = std::ranges::find(play.steps, "seed", &Step::verb);
-    try {
-        if (line != play.steps.end()) options.seed = line->number(1);
-    } catch (const std::runtime_error& error) {
-        throw SourceError(line->place, error.what());
+// Applies the lines that have to be known before the game is made.
+HeadlessOptions forPlay(HeadlessOptions options, const Play& play) {
+    for (const Step& step : play.steps) {
+        try {
+            if (step.verb() == "seed") options.seed = step.number(1);
+            if (step.verb() == "online") options.settings.adScript.url = "https://ads.invalid/ad.js";
+            if (step.verb() != "device") continue;
+            if (!platformsByName().contains(step.word(1)))
+                throw std::runtime_error("there is no such device");
+            options.platform = platformsByName().at(step.word(1));
+        } catch (const std::runtime_error& error) {
+            throw SourceError(step.place, error.what());
+        }
     }
     return options;
 }
@@ -45,7 +54,7 @@ bool isInState(const DisplayObject* object, const std::string& state) {
 }  // namespace
 
 Player::Player(const Play& play, const HeadlessOptions& options)
-    : play_(play), game_(withSeed(options, play)) {}
+    : play_(play), game_(forPlay(options, play)) {}
 
 void Player::recordInto(ContactSheet& sheet) {
     sheet_ = &sheet;
@@ -76,7 +85,13 @@ void Player::run() {
 
 void Player::perform(const Step& step) {
     const std::string& verb = step.verb();
-    if (verb == "seed") return;  // The game was made with it.
+    if (verb == "seed" || verb == "device") return;  // The game was made with them.
+    if (verb == "online") {
+        game_.rig.webViews.web = [](const std::string&) { return "An ad"; };
+        return;
+    }
+    if (verb == "launch" || verb == "restart") return Game::launch();
+    if (verb == "cleared") return markCleared(step);
     if (verb == "stage") return openStage(step);
     if (verb == "tap") return finger_.tap(step.word(1));
     if (verb == "hold") return finger_.hold(step.word(1), step.number(2));
@@ -94,6 +109,13 @@ void Player::openStage(const Step& step) {
                       "the stage to begin");
 }
 
+void Player::markCleared(const Step& step) {
+    for (std::size_t i = 1; i < step.words.size(); ++i) {
+        if (!Game::main().stm->saveStageClearData(step.number(i)))
+            throw std::runtime_error("there is no such stage");
+    }
+}
+
 void Player::await(const Step& step) {
     const std::string state = step.words.size() > 2 ? step.word(2) : "";
     finger_.waitUntil([&] { return isInState(Game::find(step.word(1)), state); }, "that", LONGEST_PLAY);
@@ -103,6 +125,8 @@ void Player::expect(const Step& step) {
     const std::string& what = step.word(1);
     if (what == "clear" || what == "gameover") return expectOutcome(step);
     if (what == "holding") return expectHolding(step);
+    if (what == "scene") return expectScene(step);
+    if (what == "text") return expectText(step);
     if (what != "playing") throw std::runtime_error("there is no such expectation");
     if (Game::play().clearFlg() || Game::play().gameoverFlg()) throw std::runtime_error("the play has ended");
 }
@@ -133,6 +157,19 @@ void Player::expectHolding(const Step& step) {
         held.insert(held.end(), Game::play().itemCtrl.getItemNum(item), tables.getItemName(item));
     if (!std::is_permutation(held.begin(), held.end(), step.words.begin() + 2, step.words.end()))
         throw std::runtime_error("the panel holds" + listed(held));
+}
+
+void Player::expectScene(const Step& step) {
+    finger_.waitUntil([&] { return Game::scene() != nullptr && Game::scene()->name == step.word(2); },
+                      "that scene");
+}
+
+void Player::expectText(const Step& step) {
+    const auto reads = [&] {
+        const auto* field = dynamic_cast<const TextField*>(Game::find(step.word(2)));
+        return field != nullptr && field->isShown() && field->text() == step.word(3);
+    };
+    finger_.waitUntil(reads, "that text");
 }
 
 }  // namespace fizzwick::walk

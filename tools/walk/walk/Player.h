@@ -9,7 +9,7 @@ namespace fizzwick::walk {
 /// Plays one walkthrough (docs/walkthroughs.md) on a game of its own.
 class Player final {
 public:
-    /// `play` must outlive the player. Its `seed` line holds over the options'.
+    /// `play` must outlive the player. Its `seed`, `device` and `online` lines hold over the options.
     Player(const Play& play, const HeadlessOptions& options);
 
     Game& game() { return game_; }
@@ -22,10 +22,13 @@ public:
 private:
     void perform(const Step& step);
     void openStage(const Step& step);
+    static void markCleared(const Step& step);
     void await(const Step& step);
     void expect(const Step& step);
     void expectOutcome(const Step& step);
     void expectHolding(const Step& step);
+    void expectScene(const Step& step);
+    void expectText(const Step& step);
     void snap();
 
     const Play& play_;
