@@ -113,7 +113,7 @@ TEST(AllowedPages, AreRetriedOnTheBeatUntilAGoodReplyAndKeptForTheNextRun) {
         std::vector<HttpReply> replies{
             {200, "a.test\r\nb.test\n"}, {200, std::string(100'000, 'x')}, {404, "Not Found"}};
         rig.http.server = [&](const std::string&) {
-            const HttpReply reply = replies.at(replies.size() - 1);
+            HttpReply reply = replies.at(replies.size() - 1);
             replies.pop_back();
             return reply;
         };

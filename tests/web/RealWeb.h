@@ -50,8 +50,7 @@ private:
             asked_.insert(request.target);
             response.set_header("Cache-Control", "max-age=600");
             const auto page = pages_.find(request.path);
-            if (page != pages_.end())
-                return response.set_content(page->second.first, page->second.second.c_str());
+            if (page != pages_.end()) return response.set_content(page->second.first, page->second.second);
             response.status = 404;
             response.set_content("<title>Oops</title>", "text/html");
         });
