@@ -50,15 +50,15 @@ TEST(HintVideos, UnlockHintsThatAreKeptAfterARestart) {
         player.watchVideo("hintPop._in.hint_btn2");
 
         player.openCardHint();
-        EXPECT_FALSE(player.sees("CollectionHintPop._in.hint"));
-        player.watchVideo("CollectionHintPop._in.hint_btn");
+        EXPECT_FALSE(player.sees("collectionHintPop._in.hint"));
+        player.watchVideo("collectionHintPop._in.hint_btn");
     }
     Player player(saves);
     player.openStageMenu();
     player.tap("menuPop._in.hint_btn");
     for (const std::string hint : {"0", "1", "2"}) EXPECT_TRUE(player.sees("hintPop._in.hint" + hint));
     player.openCardHint();
-    EXPECT_TRUE(player.sees("CollectionHintPop._in.hint"));
+    EXPECT_TRUE(player.sees("collectionHintPop._in.hint"));
 }
 
 TEST(HintVideos, ARewardThatComesAfterItsSceneHasGoneDoesNothing) {
