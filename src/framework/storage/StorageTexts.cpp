@@ -1,5 +1,6 @@
 #include "framework/storage/StorageTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -81,9 +82,8 @@ std::string statementFailed(const std::string& sql, const SqlParams& params, con
 std::string toPlainText(std::string html) {
     for (const char* blank : {"\r", "\n", "\t"}) html = MyFuncs::replaceAll(html, blank, " ");
     html = MyFuncs::replaceAll(html, "<br>", "\n");
-    for (auto pair = REFERENCES.rbegin(); pair != REFERENCES.rend(); ++pair) {
-        html = MyFuncs::replaceAll(html, pair->second, pair->first);
-    }
+    std::for_each(REFERENCES.rbegin(), REFERENCES.rend(),
+                  [&](const auto& pair) { html = MyFuncs::replaceAll(html, pair.second, pair.first); });
     return html;
 }
 
