@@ -16,6 +16,10 @@ Rect Rect::roundedOut() const {
     return fromEdges(std::floor(x), std::floor(y), std::ceil(right()), std::ceil(bottom()));
 }
 
+Rect Rect::rounded() const {
+    return fromEdges(std::round(x), std::round(y), std::round(right()), std::round(bottom()));
+}
+
 Matrix Matrix::placement(double x, double y, double degrees, double scaleX, double scaleY) {
     if (degrees == 0) return {scaleX, 0, 0, scaleY, x, y};
     const double angle = degrees * std::numbers::pi / 180;

@@ -43,6 +43,8 @@ struct Rect {
     Rect inflated(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
     /// The smallest rectangle of whole numbers that covers this one.
     Rect roundedOut() const;
+    /// With each edge at the nearest whole number.
+    Rect rounded() const;
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -11,7 +11,7 @@ namespace {
 
 BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) {
     const Matrix scaling{scaleX, 0, 0, scaleY, 0, 0};
-    const Rect box = scaling.map(art.bounds()).roundedOut();
+    const Rect box = scaling.map(art.bounds()).roundedOut().inflated(1);  // A clear border, for filtering.
     Image image(static_cast<int>(box.width), static_cast<int>(box.height));
     const Context cr = image.context();
     const cairo_matrix_t matrix = toCairo(Matrix::translation(-box.x, -box.y) * scaling);

@@ -4,6 +4,7 @@
 
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/Resample.h"
 
 namespace fizzwick {
 namespace {
@@ -20,21 +21,7 @@ const Box* asBox(const DrawNode& node) {
 }
 
 Rect snappedBox(const DrawNode& node) {
-    const Rect box = node.matrix.map(node.art->bounds());
-    return Rect::fromEdges(std::round(box.x), std::round(box.y), std::round(box.right()),
-                           std::round(box.bottom()));
-}
-
-// Sampling is done in 16.16 fixed point from the corner of the area being painted. With a matrix that this
-// holds exactly, a pixel comes out the same whichever area it is painted with.
-Matrix exactInFixedPoint(const Matrix& m, Point pivot) {
-    const auto coarse = [](double value) { return std::round(value * 16384) / 16384; };
-    Matrix exact{coarse(m.a), coarse(m.b), coarse(m.c), coarse(m.d), 0, 0};
-    const Point wanted = m.map(pivot);
-    const Point got = exact.map(pivot);
-    exact.tx = coarse(wanted.x - got.x);
-    exact.ty = coarse(wanted.y - got.y);
-    return exact;
+    return node.matrix.map(node.art->bounds()).rounded();
 }
 
 }  // namespace
@@ -122,19 +109,7 @@ void Painter::paintFiltered(const DrawNode& node) {
     const auto& [image, corner] = cache_.get(node.art, scale, scale, node.color);
 
     const Matrix toPixels = m * Matrix::scaling(1 / scale) * Matrix::translation(corner.x, corner.y);
-    const Matrix toImage = exactInFixedPoint(toPixels.inverted(), node.box.center());
-    // Art squeezed to a sliver would overflow the fixed point, and could not be seen anyway.
-    const double stretch =
-        std::max({std::abs(toImage.a), std::abs(toImage.b), std::abs(toImage.c), std::abs(toImage.d)});
-    if (stretch > 100 || std::abs(toImage.a * toImage.d - toImage.b * toImage.c) < 1e-6) return;
-
-    const SavedState saved(cr_);
-    clipTo(cr_, node.box);
-    cairo_set_source_surface(cr_, image.surface(), 0, 0);
-    const cairo_matrix_t matrix = toCairo(toImage);
-    cairo_pattern_set_matrix(cairo_get_source(cr_), &matrix);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(cr_, node.alpha);
+    paintResampled(cr_, image, toPixels, node.box, node.alpha);
 }
 
 }  // namespace fizzwick

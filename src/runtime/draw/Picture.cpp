@@ -20,14 +20,14 @@ public:
 
     void paint(cairo_t* cr) const override {
         const SavedState saved(cr);
-        clipTo(cr, bounds());
-        Box(bounds(), background_).paint(cr);
-
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         const Matrix toPixels{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-        const Rect frame = toPixels.map(bounds());
+        const Rect frame = toPixels.map(bounds()).rounded();
         cairo_identity_matrix(cr);
+        clipTo(cr, frame);
+        Box(frame, background_).paint(cr);
+
         BitmapCache scratch;
         Painter(cr, scratch, std::hypot(m.xx, m.yx) * scale_, [&](const Rect& box) {
             return box.intersects(frame);

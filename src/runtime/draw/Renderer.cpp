@@ -142,10 +142,7 @@ std::size_t Renderer::cachedBytes() const {
 
 std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
-    const Rect area = view_.toWindow.map(view_.area);
-    const Rect picture = Rect::fromEdges(std::round(area.x), std::round(area.y), std::round(area.right()),
-                                         std::round(area.bottom()))
-                             .intersected(window);
+    const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
 
     const DrawList list = listContent(root, view_.toWindow);
     std::vector<Stamp> stamps;

@@ -1,0 +1,154 @@
+#include "runtime/draw/Resample.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__)
+#define FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
+#else
+#define FOR_EACH_PROCESSOR
+#endif
+
+namespace fizzwick {
+namespace {
+
+constexpr int LANES = 8;
+constexpr std::int64_t ONE = 65536;  // Places in the bitmap are in 16.16 fixed point.
+constexpr double THINNEST = 200;  // Bitmap pixels to one on the screen, beyond which nothing could be seen.
+
+using Pixels = std::uint32_t __attribute__((vector_size(4 * LANES)));
+using Halves = std::uint16_t __attribute__((vector_size(4 * LANES)));
+using Pairs = std::uint64_t __attribute__((vector_size(4 * LANES)));
+
+/// Where one row of the target runs through the bitmap.
+struct Scan {
+    const unsigned char* bitmap;
+    std::uint32_t stride;
+    std::int32_t u, v;
+    std::int32_t du, dv;
+    std::uint16_t alpha;  ///< 0 to 256.
+};
+
+// Eight pixels at a time, as two sets of 16-bit lanes: blue with red, and green with alpha. Vectors are never
+// passed to functions here, since the two versions of this one would not agree on how.
+FOR_EACH_PROCESSOR void blendRow(unsigned char* target, int count, const Scan& scan) {
+    const Pixels lane{0, 1, 2, 3, 4, 5, 6, 7};
+    for (int done = 0; done < count; done += LANES, target += sizeof(Pixels)) {
+        const auto left = static_cast<std::uint32_t>(count - done);
+        const Pixels step = (lane < left ? lane : 0) + done;
+        const Pixels u = step * scan.du + scan.u;
+        const Pixels v = step * scan.dv + scan.v;
+        const Pixels at = (v >> 16) * scan.stride + (u >> 16) * 4;
+
+        // A sample's left and right neighbours lie side by side, so each pair is one load.
+        const auto pair = [&](int i, std::uint32_t below) {
+            std::uint64_t both = 0;
+            std::memcpy(&both, scan.bitmap + at[i] + below, sizeof both);
+            return both;
+        };
+        const std::uint32_t down = scan.stride;
+        const auto upperA = Pixels(Pairs{pair(0, 0), pair(1, 0), pair(4, 0), pair(5, 0)});
+        const auto upperB = Pixels(Pairs{pair(2, 0), pair(3, 0), pair(6, 0), pair(7, 0)});
+        const auto lowerA = Pixels(Pairs{pair(0, down), pair(1, down), pair(4, down), pair(5, down)});
+        const auto lowerB = Pixels(Pairs{pair(2, down), pair(3, down), pair(6, down), pair(7, down)});
+        const auto any = Pairs(upperA | upperB | lowerA | lowerB);
+        if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;
+
+        const auto upperLeft = Halves(__builtin_shufflevector(upperA, upperB, 0, 2, 8, 10, 4, 6, 12, 14));
+        const auto upperRight = Halves(__builtin_shufflevector(upperA, upperB, 1, 3, 9, 11, 5, 7, 13, 15));
+        const auto lowerLeft = Halves(__builtin_shufflevector(lowerA, lowerB, 0, 2, 8, 10, 4, 6, 12, 14));
+        const auto lowerRight = Halves(__builtin_shufflevector(lowerA, lowerB, 1, 3, 9, 11, 5, 7, 13, 15));
+        const auto across = Halves((u >> 8 & 0xFF) * 0x10001);
+        const auto along = Halves((v >> 8 & 0xFF) * 0x10001);
+
+        std::array<Halves, 2> source;
+        for (int half = 0; half < 2; ++half) {
+            const int shift = 8 * half;
+            const Halves upper =
+                ((upperLeft >> shift & 0xFF) * (256 - across) + (upperRight >> shift & 0xFF) * across) >> 8;
+            const Halves lower =
+                ((lowerLeft >> shift & 0xFF) * (256 - across) + (lowerRight >> shift & 0xFF) * across) >> 8;
+            source[half] = ((upper * (256 - along) + lower * along) >> 8) * scan.alpha >> 8;
+        }
+
+        Pixels under{};
+        left >= LANES ? std::memcpy(&under, target, sizeof under) : std::memcpy(&under, target, left * 4);
+        const Halves through = 256 - Halves((Pixels(source[1]) >> 16) * 0x10001);
+        const Halves over = (source[0] + ((Halves(under) & 0xFF) * through >> 8)) |
+                            (source[1] + ((Halves(under) >> 8) * through >> 8)) << 8;
+        left >= LANES ? std::memcpy(target, &over, sizeof over) : std::memcpy(target, &over, left * 4);
+    }
+}
+
+/// Narrows `first` and `end` to the x for which `start + x * step` lies in [0, limit).
+void keepWithin(std::int64_t start, std::int64_t step, std::int64_t limit, std::int64_t& first,
+                std::int64_t& end) {
+    if (step == 0) {
+        if (start < 0 || start >= limit) end = first;
+        return;
+    }
+    if (step < 0) return keepWithin(limit - 1 - start, -step, limit, first, end);
+    const auto firstReaching = [&](std::int64_t value) {
+        const std::int64_t distance = value - start;
+        return distance / step + (distance % step > 0 ? 1 : 0);
+    };
+    first = std::max(first, firstReaching(0));
+    end = std::min(end, firstReaching(limit));
+}
+
+}  // namespace
+
+void paintResampled(cairo_t* cr, const Image& bitmap, const Matrix& toPixels, const Rect& box, double alpha) {
+    // Pixels are sampled at their centres.
+    const Matrix m = Matrix::translation(-0.5, -0.5) * toPixels.inverted() * Matrix::translation(0.5, 0.5);
+    if (std::max({std::abs(m.a), std::abs(m.b), std::abs(m.c), std::abs(m.d)}) > THINNEST) return;
+    const auto fixed = [](double value) { return std::llround(value * ONE); };
+    const std::int64_t du = fixed(m.a);
+    const std::int64_t dv = fixed(m.b);
+
+    cairo_surface_t* surface = cairo_get_group_target(cr);
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    if (pixels == nullptr) return;
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+    Point offset;
+    cairo_surface_get_device_offset(surface, &offset.x, &offset.y);
+    const Rect room = box.intersected({-offset.x, -offset.y, 1.0 * cairo_image_surface_get_width(surface),
+                                       1.0 * cairo_image_surface_get_height(surface)});
+
+    Scan scan{bitmap.data(),
+              static_cast<std::uint32_t>(bitmap.stride()),
+              0,
+              0,
+              static_cast<std::int32_t>(du),
+              static_cast<std::int32_t>(dv),
+              static_cast<std::uint16_t>(std::lround(alpha * 256))};
+    const std::int64_t width = (bitmap.width() - 1) * ONE;
+    const std::int64_t height = (bitmap.height() - 1) * ONE;
+    const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
+        cairo_copy_clip_rectangle_list(cr), cairo_rectangle_list_destroy);
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& part = clip->rectangles[i];
+        const Rect area = room.intersected({part.x, part.y, part.width, part.height});
+        if (area.empty()) continue;
+        for (auto y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
+            const std::int64_t u = fixed(m.c * y + m.tx);
+            const std::int64_t v = fixed(m.d * y + m.ty);
+            auto first = static_cast<std::int64_t>(area.left());
+            auto end = static_cast<std::int64_t>(area.right());
+            keepWithin(u, du, width, first, end);
+            keepWithin(v, dv, height, first, end);
+            if (first >= end) continue;
+            scan.u = static_cast<std::int32_t>(u + first * du);
+            scan.v = static_cast<std::int32_t>(v + first * dv);
+            unsigned char* row = pixels + (y + static_cast<int>(offset.y)) * stride;
+            blendRow(row + (first + static_cast<int>(offset.x)) * 4, static_cast<int>(end - first), scan);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace fizzwick
