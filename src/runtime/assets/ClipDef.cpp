@@ -25,6 +25,14 @@ Placement Motion::placementAt(int frame, int age) const {
     return placement;
 }
 
+bool Motion::isChangingSize(int frame, int age) const {
+    const auto sizeAt = [&](int offset) {
+        const Placement placement = placementAt(frame + offset, std::max(age + offset, 0));
+        return Point{placement.scaleX, placement.scaleY};
+    };
+    return sizeAt(0) != sizeAt(1) && (age == 0 || sizeAt(0) != sizeAt(-1));
+}
+
 ColorTransform Motion::colorAt(int frame) const {
     return ColorTransform::brightness(bright.at(frame)) * ColorTransform::tint(tint, tinted.at(frame));
 }

@@ -43,6 +43,9 @@ struct Motion {
     /// `age` counts the frames since the child appeared.
     Placement placementAt(int frame, int age) const;
     ColorTransform colorAt(int frame) const;
+    bool changesSize() const { return pop || scale.animated() || scaleX.animated() || scaleY.animated(); }
+    /// The size on this frame is neither that of the frame before nor that of the next.
+    bool isChangingSize(int frame, int age) const;
 };
 
 /// An endless decorative movement on the child's own clock.

@@ -25,9 +25,19 @@ void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
     }
 }
 
+// Room for an outline that the element inherits from where it is used.
+constexpr double FENCE_MARGIN = 24;
+
+bool needsLayer(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    return (name == "g" || name == "use") && !node.attribute("opacity").empty();
+}
+
 class Cutter final {
 public:
-    explicit Cutter(const SvgResolver& resolve) : resolve_(resolve), defs_(document_.append_child("defs")) {}
+    /// `fencing` is off when the result is only to be measured.
+    Cutter(const SvgResolver& resolve, bool fencing)
+        : resolve_(resolve), fencing_(fencing), defs_(document_.append_child("defs")) {}
 
     std::string cut(const SvgElement& element, const Paint& paint) {
         pugi::xml_node wrapper = document_.append_child("g");
@@ -49,6 +59,7 @@ private:
         if (from.node.type() != pugi::node_element) return into.append_copy(from.node);
         if (const std::string fault = shorthandFault(from.node); !fault.empty())
             throw SourceError(from.file.placeOf(from.node), fault);
+        if (fencing_ && needsLayer(from.node)) into = fence(from, into);
         pugi::xml_node made = into.append_child(from.node.name());
         for (const pugi::xml_attribute attribute : from.node.attributes()) {
             const std::string name = attribute.name();
@@ -68,6 +79,27 @@ private:
         return made;
     }
 
+    // librsvg blends a layer as large as the whole drawing for every translucent group, unless a clip says
+    // better.
+    pugi::xml_node fence(const SvgElement& layered, pugi::xml_node into) {
+        const Drawing alone(Cutter(resolve_, false).cut(layered, {}), std::nullopt, 0,
+                            layered.file.placeOf(layered.node));
+        pugi::xml_node group = into.append_child("g");
+        if (alone.bounds().empty()) return group;
+        const Rect box = alone.bounds().inflated(FENCE_MARGIN);
+
+        const std::string id = "f" + std::to_string(++fences_);
+        pugi::xml_node clip = defs_.append_child("clipPath");
+        setAttribute(clip, "id", id);
+        pugi::xml_node rect = clip.append_child("rect");
+        for (const auto& [name, value] :
+             {std::pair{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}}) {
+            setAttribute(rect, name, std::to_string(value));
+        }
+        setAttribute(group, "clip-path", "url(#" + id + ")");
+        return group;
+    }
+
     std::string idOf(const std::string& name, const SvgElement& user) {
         const SvgElement used = resolve_(name, user.file.folder(), user.file.placeOf(user.node));
         if (copying_.contains(used.node))
@@ -82,6 +114,8 @@ private:
     }
 
     const SvgResolver& resolve_;
+    bool fencing_;
+    int fences_ = 0;
     pugi::xml_document document_;
     pugi::xml_node defs_;
     std::map<pugi::xml_node, std::string> ids_;
@@ -118,7 +152,7 @@ std::shared_ptr<const Artwork> cutDrawing(const SvgElement& element, const Paint
         if (!(numbers >> rect.x >> rect.y >> rect.width >> rect.height))
             throw SourceError(place, "data-box is \"x y width height\"");
     }
-    return std::make_shared<Drawing>(Cutter(resolve).cut(element, paint), box, paint.halo, place);
+    return std::make_shared<Drawing>(Cutter(resolve, true).cut(element, paint), box, paint.halo, place);
 }
 
 }  // namespace fizzwick

@@ -38,7 +38,9 @@ std::shared_ptr<DisplayObject> makeLeaf(const ChildDef& child) {
 // Only animated properties are written again, so that what code has set on the others stays.
 void animate(DisplayObject& object, const ChildDef& child, int frame, bool fresh) {
     const Motion& motion = child.motion;
-    object.placeByTimeline(motion.placementAt(frame, frame - child.spanAt(frame)->first));
+    const int age = frame - child.spanAt(frame)->first;
+    object.placeByTimeline(motion.placementAt(frame, age));
+    if (!child.acting && motion.changesSize()) object.smooth = motion.isChangingSize(frame, age);
     if (fresh || motion.alpha.animated()) object.alpha = motion.alpha.at(frame);
     if (fresh || motion.visible.animated()) object.visible = motion.visible.reachedAt(frame);
     if (fresh || motion.bright.animated() || motion.tinted.animated())
@@ -86,6 +88,8 @@ void Clip::furnish(DisplayObject& object, const ChildDef& child) {
     if (child.hit) clip->hitArea = &clip->add<Shape>(*child.hit);
     if (child.sway) {
         clip->add<Swayer>(*child.sway);
+        clip->smooth = clip->smooth || child.sway->reach.scale != 0 || child.sway->reach.rotation != 0 ||
+                       child.sway->spinPeriod != 0;
         clip->swing = child.sway->at(0);
     }
     clip->onPlaced();

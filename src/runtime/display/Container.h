@@ -20,8 +20,6 @@ public:
     bool touchChildren = true;
     /// Mere artwork: touches on it are its parent's, though named clips inside still take their own.
     bool anonymous = false;
-    /// Its pictures are drawn between pixels instead of snapped to them, so that jointed parts stay together.
-    bool smooth = false;
     /// Takes the place of the drawn shape for touches. It may be hidden.
     Watched<DisplayObject> hitArea;
 

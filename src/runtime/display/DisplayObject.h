@@ -47,6 +47,8 @@ public:
     double alpha = 1;
     ColorTransform colorTransform;
     Swing swing;
+    /// It is drawn between pixels from bitmaps at hand: for jointed parts, and for whatever is changing size.
+    bool smooth = false;
     /// When false, touches on its own picture go to what lies beneath, or failing that to its parent.
     bool touchEnabled = true;
     /// It shows only where the mask has ink. The mask is not in the tree; it is placed in the parent's

@@ -37,8 +37,8 @@ void measure(DrawNode& node) {
 void addObject(DrawList& list, const DisplayObject& object, const Inherited& above);
 
 void addContent(DrawList& list, const DisplayObject& object, Inherited state) {
+    state.smooth = state.smooth || object.smooth;
     if (const Container* container = object.asContainer()) {
-        state.smooth = state.smooth || container->smooth;
         for (const auto& child : container->children()) addObject(list, *child, state);
         return;
     }

@@ -10,7 +10,7 @@ namespace fizzwick {
 namespace {
 
 constexpr double LARGEST_BITMAP = 16e6;  // Pixels.
-constexpr double SMALL_ART = 400 * 400;  // Square stage units.
+constexpr double SMALL_ART = 240 * 240;  // Square stage units.
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -22,6 +22,15 @@ const Box* asBox(const DrawNode& node) {
 
 Rect snappedBox(const DrawNode& node) {
     return node.matrix.map(node.art->bounds()).rounded();
+}
+
+// Small parts get spare resolution, in steps of half an octave, so that they stay crisp when turned. Large
+// art is dear to rasterise, so one bitmap serves from half its size to a little over: a pop-up grows from a
+// single one.
+double bitmapScaleFor(double shown, double area) {
+    const double octaves = std::max(std::log2(shown), -3.0);
+    if (area < SMALL_ART) return std::exp2(std::ceil(2 * octaves + 0.6) / 2);
+    return octaves > -1 && octaves < 0.4 ? 1 : std::exp2(std::ceil(octaves));
 }
 
 }  // namespace
@@ -100,12 +109,7 @@ void Painter::paintFiltered(const DrawNode& node) {
     const Matrix& m = node.matrix;
     const double area = node.art->bounds().area();
     const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit_;
-    // Bitmaps come in steps of half an octave. Small parts get spare resolution so that they stay crisp when
-    // turned.
-    const double steps = area * shown * shown < SMALL_ART ? std::ceil(2 * std::log2(shown) + 0.6)
-                                                          : 2 * std::round(std::log2(shown) + 0.2);
-    const double scale =
-        std::min(unit_ * std::exp2(std::max(steps, -6.0) / 2), std::sqrt(LARGEST_BITMAP / area));
+    const double scale = std::min(unit_ * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
     const auto& [image, corner] = cache_.get(node.art, scale, scale, node.color);
 
     const Matrix toPixels = m * Matrix::scaling(1 / scale) * Matrix::translation(corner.x, corner.y);
