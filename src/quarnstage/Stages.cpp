@@ -8,7 +8,7 @@
 // #include "quarnstage/QuarnStage4.h"
 // #include "quarnstage/QuarnStage5.h"
 // #include "quarnstage/QuarnStage6.h"
-// #include "quarnstage/QuarnStage7.h"
+#include "quarnstage/QuarnStage7.h"
 // #include "quarnstage/QuarnStage8.h"
 // #include "quarnstage/QuarnStage9.h"
 // #include "quarnstage/QuarnStage10.h"
@@ -45,7 +45,7 @@ StageRegistry allStages() {
     // stages.add<QuarnStage4>(stageClassName(4));
     // stages.add<QuarnStage5>(stageClassName(5));
     // stages.add<QuarnStage6>(stageClassName(6));
-    // stages.add<QuarnStage7>(stageClassName(7));
+    stages.add<QuarnStage7>(stageClassName(7));
     // stages.add<QuarnStage8>(stageClassName(8));
     // stages.add<QuarnStage9>(stageClassName(9));
     // stages.add<QuarnStage10>(stageClassName(10));
