@@ -49,7 +49,8 @@ void QuarnStage7::bunki() {
 void QuarnStage7::lastFrame() {
     const bool burnt = hasHotPuff(hero) || hasHotPuff(akira) || hasHotPuff(yuto);
     for (const Eater* eater : eaters) {
-        if (!hasHotPuff(*eater)) eater->clip.gotoAndStop(burnt || eater == &hero ? "FRAME_GOOD" : "FRAME_GET");
+        if (!hasHotPuff(*eater))
+            eater->clip.gotoAndStop(burnt || eater == &hero ? "FRAME_GOOD" : "FRAME_GET");
     }
     // If nobody has burnt his mouth, the other two have just helped themselves to the last two puffs.
     foodAt(2).visible = foodAt(3).visible = burnt;

@@ -13,7 +13,7 @@
 // #include "quarnstage/QuarnStage9.h"
 // #include "quarnstage/QuarnStage10.h"
 // #include "quarnstage/QuarnStage11.h"
-// #include "quarnstage/QuarnStage12.h"
+#include "quarnstage/QuarnStage12.h"
 // #include "quarnstage/QuarnStage13.h"
 // #include "quarnstage/QuarnStage14.h"
 // #include "quarnstage/QuarnStage15.h"
@@ -50,7 +50,7 @@ StageRegistry allStages() {
     // stages.add<QuarnStage9>(stageClassName(9));
     // stages.add<QuarnStage10>(stageClassName(10));
     // stages.add<QuarnStage11>(stageClassName(11));
-    // stages.add<QuarnStage12>(stageClassName(12));
+    stages.add<QuarnStage12>(stageClassName(12));
     // stages.add<QuarnStage13>(stageClassName(13));
     // stages.add<QuarnStage14>(stageClassName(14));
     // stages.add<QuarnStage15>(stageClassName(15));
