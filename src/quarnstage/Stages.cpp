@@ -17,8 +17,8 @@
 // #include "quarnstage/QuarnStage13.h"
 // #include "quarnstage/QuarnStage14.h"
 // #include "quarnstage/QuarnStage15.h"
-// #include "quarnstage/QuarnStage16.h"
-// #include "quarnstage/QuarnStage17.h"
+#include "quarnstage/QuarnStage16.h"
+#include "quarnstage/QuarnStage17.h"
 // #include "quarnstage/QuarnStage18.h"
 // #include "quarnstage/QuarnStage19.h"
 // #include "quarnstage/QuarnStage20.h"
@@ -54,8 +54,8 @@ StageRegistry allStages() {
     // stages.add<QuarnStage13>(stageClassName(13));
     // stages.add<QuarnStage14>(stageClassName(14));
     // stages.add<QuarnStage15>(stageClassName(15));
-    // stages.add<QuarnStage16>(stageClassName(16));
-    // stages.add<QuarnStage17>(stageClassName(17));
+    stages.add<QuarnStage16>(stageClassName(16));
+    stages.add<QuarnStage17>(stageClassName(17));
     // stages.add<QuarnStage18>(stageClassName(18));
     // stages.add<QuarnStage19>(stageClassName(19));
     // stages.add<QuarnStage20>(stageClassName(20));
