@@ -1,35 +1,148 @@
 #include "Check.h"
 
 #include <algorithm>
-#include <iostream>
-#include <set>
+#include <sstream>
 
-#include "headless/Headless.h"
-#include "runtime/assets/ClipDef.h"
+#include "CueCheck.h"
+#include "app/Start.h"
+#include "framework/data/Pro.h"
+#include "framework/scene/SceneController.h"
+#include "framework/sound/SoundTable.h"
+#include "game/GameScene.h"
+#include "runtime/core/Files.h"
+#include "runtime/draw/Lettering.h"
+#include "runtime/draw/Picture.h"
+#include "walk/Finger.h"
 
 namespace fizzwick {
+namespace {
 
-int checkAssets(const std::vector<std::string>& folders) {
+using Calls = std::vector<const Cue*>;
+
+bool isStageFolder(const std::string& name) {
+    return name.starts_with("stages/");
+}
+
+/// Answers the calls that clips outside the stages make.
+Calls checkEntry(const Library::Entry& listed, Faults& faults) {
     Library& library = gameLibrary();
-    std::set<std::string> faults;
-    int checked = 0;
-    for (const Library::Entry* listed : library.entries()) {
-        const auto holds = [&](const std::string& folder) { return listed->name.starts_with(folder + '/'); };
-        if (!folders.empty() && std::ranges::none_of(folders, holds)) continue;
-        ++checked;
-        try {
-            const Library::Entry& entry = *library.find(listed->name);
-            switch (entry.kind) {
-                case Library::Kind::Drawing: library.drawing(entry); break;
-                case Library::Kind::Clip: library.clip(entry); break;
-                case Library::Kind::Puppet: library.puppet(entry); break;
-            }
-        } catch (const SourceError& error) {
-            if (faults.insert(error.what()).second) std::cerr << error.what() << '\n';
+    const Library::Entry& entry = *library.find(listed.name);
+    if (entry.kind == Library::Kind::Clip) {
+        const Calls calls = checkCues(library.clip(entry), faults);
+        return isStageFolder(entry.name) ? Calls{} : calls;
+    }
+    if (entry.kind == Library::Kind::Puppet) {
+        library.puppet(entry);
+    } else {
+        library.drawing(entry)->bounds();
+    }
+    return {};
+}
+
+void checkGlyphs(const std::filesystem::path& file, Faults& faults) {
+    std::istringstream lines(readFile(file).value_or(""));
+    SourcePlace place{file.string()};
+    for (std::string line; std::getline(lines, line);) {
+        ++place.line;
+        std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });
+        if (!line.empty() && !Lettering::canShow(line))
+            faults.add(place, "the font lacks a glyph of " + line);
+    }
+}
+
+void checkPicture(const std::string& symbol, double width, double height, Faults& faults) {
+    faults.attempt([&] {
+        const Library::Entry& entry =
+            gameLibrary().require(symbol, {}, {(gameLibrary().root() / "tables").string()});
+        if (Picture::fromSymbol(symbol)->bounds() != Rect{0, 0, width, height})
+            faults.add(entry.place, "its first child must be a box of the usual size");
+    });
+}
+
+// Whatever the tables promise must be there.
+void checkTables(Faults& faults) {
+    Headless rig;
+    const Pro& tables = *startGameWithoutSplash().pro;
+    for (const SoundRow& sound : soundTable()) {
+        faults.attempt([&] { rig.audio.open(sound.symbol)->play(0, 0, {}); });
+    }
+    for (int item = 0; item < tables.ITEM_NUM(); ++item)
+        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, faults);
+    for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
+        checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, faults);
+        for (int card = 0; card < tables.getStageCollectionNum(stage); ++card) {
+            checkPicture("IMG_ZUKAN_" + std::to_string(stage + 1) + '_' + std::to_string(card + 1), 240, 280,
+                         faults);
         }
     }
-    std::cout << checked << " assets checked, " << faults.size() << " faults\n";
-    return static_cast<int>(faults.size());
+}
+
+/// Waits for the scene that has been asked for, and strikes off the calls that something in it answers.
+void strikeAnswered(walk::Game& game, Calls& calls) {
+    walk::Finger(game).waitUntil([] { return walk::Game::scene() != nullptr; }, "the scene");
+    for (const Clip* clip : runtime().stage().clipsBelow()) {
+        std::erase_if(calls, [&](const Cue* cue) { return clip->answers(cue->argument); });
+    }
+}
+
+void reportUnanswered(const Calls& calls, Faults& faults) {
+    for (const Cue* cue : calls) faults.add(cue->place, "nobody answers the call " + cue->argument);
+}
+
+void checkStage(const Library::Entry& entry, int classNo, Faults& faults) {
+    Calls calls = checkCues(gameLibrary().clip(entry), faults);
+    walk::Game game({});
+    walk::Game::openStage(classNo);
+    strikeAnswered(game, calls);
+    reportUnanswered(calls, faults);
+}
+
+void checkShell(Calls calls, Faults& faults) {
+    walk::Game game({});
+    const Main& main = startGameWithoutSplash();
+    for (const SceneClass scene : {SceneClass::Title, SceneClass::Data, SceneClass::Game}) {
+        main.sceneController->toScene(scene);
+        strikeAnswered(game, calls);
+    }
+    walk::Game::play().playVideoReward([] {});
+    game.tick();
+    strikeAnswered(game, calls);
+    reportUnanswered(calls, faults);
+}
+
+}  // namespace
+
+int checkAssets(const std::vector<std::string>& folders) {
+    const auto wanted = [&](const std::string& name) {
+        return folders.empty() || std::ranges::any_of(folders, [&](const auto& folder) {
+                   return name.starts_with(folder + '/');
+               });
+    };
+    Faults faults;
+    Calls shellCalls;
+    int checked = 0;
+    for (const Library::Entry* entry : gameLibrary().entries()) {
+        if (!wanted(entry->name)) continue;
+        ++checked;
+        faults.attempt([&] {
+            std::ranges::copy(checkEntry(*entry, faults), std::back_inserter(shellCalls));
+            constexpr std::string_view STAGE = "/QuarnStage";
+            if (const auto at = entry->name.find(STAGE); at != std::string::npos)
+                checkStage(*entry, std::stoi(entry->name.substr(at + STAGE.size())), faults);
+        });
+    }
+    for (const std::filesystem::path& file :
+         std::filesystem::recursive_directory_iterator(gameLibrary().root())) {
+        const bool isText =
+            file.extension() == ".yaml" || file.extension() == ".svg" || file.extension() == ".txt";
+        if (isText && wanted(file.lexically_relative(gameLibrary().root()))) checkGlyphs(file, faults);
+    }
+    if (folders.empty()) {
+        faults.attempt([&] { checkTables(faults); });
+        faults.attempt([&] { checkShell(shellCalls, faults); });
+    }
+    std::cout << checked << " assets checked, " << faults.count() << " faults\n";
+    return faults.count();
 }
 
 }  // namespace fizzwick

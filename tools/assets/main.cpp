@@ -3,6 +3,7 @@
 
 #include "Check.h"
 #include "Previews.h"
+#include "Sheets.h"
 
 using namespace fizzwick;
 
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Load everything and report each fault");
     check->add_option("folders", folders, "Only these, such as stages/08");
     check->callback([&] { faults = checkAssets(folders); });
+
+    std::filesystem::path sheetFolder;
+    app.add_subcommand("sheets", "Contact sheets of the cast, items, cards, stages and screens")
+        ->callback([&] { writeSheets(sheetFolder); })
+        ->add_option("folder", sheetFolder, "Where to write them")
+        ->required();
 
     Preview preview;
     addPreview(app, "show", "Drawings, clips or puppets side by side", preview)->callback([&] {

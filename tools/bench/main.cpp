@@ -88,21 +88,6 @@ nlohmann::ordered_json timeStage(const walk::Play& play, bool verbose) {
             {"load_ms", rounded(load)}};
 }
 
-/// The first play of each stage that ends in a clear, by class number.
-std::map<int, walk::Play> clearingPlays(const std::filesystem::path& folder) {
-    std::map<int, walk::Play> plays;
-    for (const auto& file :
-         std::set<std::filesystem::path>(std::filesystem::directory_iterator(folder), {})) {
-        if (!file.filename().string().starts_with("stage")) continue;
-        for (const walk::Play& play : walk::readPlays(file)) {
-            const auto stage = std::ranges::find(play.steps, "stage", &walk::Step::verb);
-            if (stage != play.steps.end() && play.steps.back().text().starts_with("expect clear"))
-                plays.try_emplace(stage->number(1), play);
-        }
-    }
-    return plays;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,9 +102,11 @@ int main(int argc, char** argv) {
 
     try {
         nlohmann::ordered_json report{{"memcpy_ms", timeMemcpy()}};
-        for (const auto& [stage, play] : clearingPlays(folder)) {
-            if (only.empty() || only.contains(stage))
-                report["stages"][std::to_string(stage)] = timeStage(play, verbose);
+        for (const auto& [stage, plays] : walk::readStagePlays(folder)) {
+            const auto clearing =
+                std::ranges::find_if(plays, [](const auto& play) { return play.endsWith("expect clear"); });
+            if (clearing == plays.end() || (!only.empty() && !only.contains(stage))) continue;
+            report["stages"][std::to_string(stage)] = timeStage(*clearing, verbose);
         }
         std::cout << report.dump(2) << '\n';
         return 0;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "walk/Monkey.h"
 #include "walk/Player.h"
 
 using namespace fizzwick;
@@ -52,6 +53,23 @@ int playAll(const Options& options) {
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
+int playAtRandom(const Options& options, int ticks, int stage) {
+    walk::Monkey monkey(options.game, stage);
+    try {
+        monkey.play(ticks);
+    } catch (const std::exception& error) {
+        std::cout << "FAIL  " << monkey.whereabouts() << "\n      " << error.what()
+                  << "\n0 passed, 1 failed\n";
+        if (!options.sheets.empty()) {
+            std::filesystem::create_directories(options.sheets);
+            monkey.game().rig.draw().writePng(options.sheets / "monkey.png");
+        }
+        return 1;
+    }
+    std::cout << "pass  " << monkey.summary() << "\n1 passed, 0 failed\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +77,11 @@ int main(int argc, char** argv) {
     std::pair size{options.game.width, options.game.height};
 
     CLI::App app("Plays Fizzwick's walkthroughs without a window.");
-    app.add_option("files", options.files, "Walkthroughs")->required();
+    app.add_option("files", options.files, "Walkthroughs");
+    std::pair<std::uint64_t, int> monkey;
+    const CLI::Option* monkeyGiven = app.add_option("--monkey", monkey, "Play at random: SEED TICKS");
+    int monkeyStage = -1;
+    app.add_option("--stage", monkeyStage, "Keep the monkey to this stage class");
     app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));
     app.add_option("--device", options.game.platform, "The device to be")
         ->transform(CLI::CheckedTransformer(platformsByName()));
@@ -71,7 +93,9 @@ int main(int argc, char** argv) {
 
     try {
         if (!options.game.dataDir.empty()) std::filesystem::create_directories(options.game.dataDir);
-        return playAll(options);
+        if (monkeyGiven->count() == 0) return playAll(options);
+        options.game.seed = monkey.first;
+        return playAtRandom(options, monkey.second, monkeyStage);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

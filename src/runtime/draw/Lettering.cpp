@@ -88,7 +88,13 @@ Lettering::Lettering(std::string text, const TextStyle& style) : text_(std::move
 }
 
 bool Lettering::canShow(const std::string& text) {
-    return pango_layout_get_unknown_glyphs_count(layOut(text, {}).get()) == 0;
+    // Other fonts that happen to be installed here must not stand in for ours.
+    const auto layout = layOut(text, {});
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return pango_layout_get_unknown_glyphs_count(layout.get()) == 0;
 }
 
 double Lettering::edge() const {

@@ -12,8 +12,7 @@ namespace fizzwick::walk {
 namespace {
 
 constexpr double SMALLEST_TARGET = 71.5;
-constexpr double ICON_LIFT = 75;  // A dragged icon rides this far above the finger.
-constexpr int GRID = 8;           // Points are tried this many steps out from the middle, each way.
+constexpr int GRID = 8;  // Points are tried this many steps out from the middle, each way.
 
 std::optional<Point> literalPoint(const std::string& target) {
     std::istringstream text(target);

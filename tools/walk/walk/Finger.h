@@ -12,7 +12,8 @@ namespace fizzwick::walk {
 /// person can. It throws when it has waited in vain.
 class Finger final {
 public:
-    static constexpr int PATIENCE = 1500;  ///< Ticks.
+    static constexpr int PATIENCE = 1500;    ///< Ticks.
+    static constexpr double ICON_LIFT = 75;  ///< A dragged icon rides this far above the finger.
 
     explicit Finger(Game& game) : game_(game) {}
 

@@ -51,7 +51,12 @@ void Game::launch() {
 
 void Game::openStage(int classNo) {
     if (Main::exists()) throw std::runtime_error("the game has been started already");
-    const Main& game = startGameWithoutSplash();
+    startGameWithoutSplash();
+    changeToStage(classNo);
+}
+
+void Game::changeToStage(int classNo) {
+    const Main& game = main();
     for (int stage = 0; stage < game.pro->STAGE_NUM(); ++stage) {
         if (game.pro->transrateStageCustomNo(stage) != classNo) continue;
         game.stm->setHowToPlayFlg(true);

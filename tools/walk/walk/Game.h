@@ -29,7 +29,9 @@ public:
     /// Starts the game at the splash. If it is running, it quits first, and only its save is kept.
     static void launch();
     /// Starts the game past the splash, with the tutorial seen, and opens a stage by its class number.
-    void openStage(int classNo);
+    static void openStage(int classNo);
+    /// The same in a game that is running, whether or not the stage has been released.
+    static void changeToStage(int classNo);
 
     static Main& main();
     /// Null during a change of scene.

@@ -71,8 +71,8 @@ void Player::snap() {
     if (sheet_ != nullptr) sheet_->add(game_.rig.draw(), CELL_WIDTH, std::to_string(ticks_) + " " + caption_);
 }
 
-void Player::run() {
-    for (const Step& step : play_.steps) {
+void Player::run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
         caption_ = step.text();
         try {
             perform(step);
@@ -104,7 +104,7 @@ void Player::perform(const Step& step) {
 }
 
 void Player::openStage(const Step& step) {
-    game_.openStage(step.number(1));
+    Game::openStage(step.number(1));
     finger_.waitUntil([] { return Game::gameScene() != nullptr && !Game::play().isPopUpActive(); },
                       "the stage to begin");
 }

@@ -17,7 +17,10 @@ public:
     /// Takes pictures along the way.
     void recordInto(ContactSheet& sheet);
     /// Throws `SourceError` at the first step that fails.
-    void run();
+    void run() { run(play_.steps); }
+    /// Goes on with further steps.
+    void run(const std::vector<Step>& steps);
+    Finger& finger() { return finger_; }
 
 private:
     void perform(const Step& step);

@@ -1,7 +1,9 @@
 #include "walk/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -32,10 +34,13 @@ int Step::number(std::size_t index) const {
 std::vector<Play> readPlays(const std::filesystem::path& file) {
     const auto text = readFile(file);
     if (!text) throw SourceError({file.string()}, "cannot be read");
+    return parsePlays(*text, file.string());
+}
 
+std::vector<Play> parsePlays(const std::string& text, const std::string& source) {
     std::vector<Play> plays;
-    std::istringstream lines(*text);
-    SourcePlace place{file.string()};
+    std::istringstream lines(text);
+    SourcePlace place{source};
     for (std::string line; std::getline(lines, line);) {
         ++place.line;
         std::istringstream content(line.substr(0, line.find('#')));
@@ -49,6 +54,21 @@ std::vector<Play> readPlays(const std::filesystem::path& file) {
         } else {
             plays.back().steps.push_back(std::move(step));
         }
+    }
+    return plays;
+}
+
+int Play::stage() const {
+    const auto line = std::ranges::find(steps, "stage", &Step::verb);
+    return line == steps.end() ? -1 : line->number(1);
+}
+
+std::map<int, std::vector<Play>> readStagePlays(const std::filesystem::path& folder) {
+    std::map<int, std::vector<Play>> plays;
+    for (const auto& file :
+         std::set<std::filesystem::path>(std::filesystem::directory_iterator(folder), {})) {
+        if (!file.filename().string().starts_with("stage")) continue;
+        for (Play& play : readPlays(file)) plays[play.stage()].push_back(std::move(play));
     }
     return plays;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,19 @@ struct Play {
     SourcePlace place;
     std::string title;
     std::vector<Step> steps;
+
+    /// The class number in its `stage` line; -1 without one.
+    int stage() const;
+    bool endsWith(std::string_view words) const {
+        return !steps.empty() && steps.back().text().starts_with(words);
+    }
 };
 
 /// Throws `SourceError` if the file cannot be read or a step stands outside a play.
 std::vector<Play> readPlays(const std::filesystem::path& file);
+/// The same from a text, which messages call `source`.
+std::vector<Play> parsePlays(const std::string& text, const std::string& source);
+/// The plays of a folder's `stage*.walk` files, by class number.
+std::map<int, std::vector<Play>> readStagePlays(const std::filesystem::path& folder);
 
 }  // namespace fizzwick::walk
