@@ -9,7 +9,7 @@
 #include "quarnstage/QuarnStage5.h"
 // #include "quarnstage/QuarnStage6.h"
 #include "quarnstage/QuarnStage7.h"
-// #include "quarnstage/QuarnStage8.h"
+#include "quarnstage/QuarnStage8.h"
 // #include "quarnstage/QuarnStage9.h"
 // #include "quarnstage/QuarnStage10.h"
 // #include "quarnstage/QuarnStage11.h"
@@ -46,7 +46,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage5>(stageClassName(5));
     // stages.add<QuarnStage6>(stageClassName(6));
     stages.add<QuarnStage7>(stageClassName(7));
-    // stages.add<QuarnStage8>(stageClassName(8));
+    stages.add<QuarnStage8>(stageClassName(8));
     // stages.add<QuarnStage9>(stageClassName(9));
     // stages.add<QuarnStage10>(stageClassName(10));
     // stages.add<QuarnStage11>(stageClassName(11));
