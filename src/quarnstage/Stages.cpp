@@ -23,10 +23,10 @@
 // #include "quarnstage/QuarnStage19.h"
 // #include "quarnstage/QuarnStage20.h"
 // #include "quarnstage/QuarnStage21.h"
-// #include "quarnstage/QuarnStage22.h"
+#include "quarnstage/QuarnStage22.h"
 // #include "quarnstage/QuarnStage23.h"
 // #include "quarnstage/QuarnStage24.h"
-// #include "quarnstage/QuarnStage25.h"
+#include "quarnstage/QuarnStage25.h"
 // #include "quarnstage/QuarnStage26.h"
 // #include "quarnstage/QuarnStage27.h"
 // #include "quarnstage/QuarnStage28.h"
@@ -60,10 +60,10 @@ StageRegistry allStages() {
     // stages.add<QuarnStage19>(stageClassName(19));
     // stages.add<QuarnStage20>(stageClassName(20));
     // stages.add<QuarnStage21>(stageClassName(21));
-    // stages.add<QuarnStage22>(stageClassName(22));
+    stages.add<QuarnStage22>(stageClassName(22));
     // stages.add<QuarnStage23>(stageClassName(23));
     // stages.add<QuarnStage24>(stageClassName(24));
-    // stages.add<QuarnStage25>(stageClassName(25));
+    stages.add<QuarnStage25>(stageClassName(25));
     // stages.add<QuarnStage26>(stageClassName(26));
     // stages.add<QuarnStage27>(stageClassName(27));
     // stages.add<QuarnStage28>(stageClassName(28));
