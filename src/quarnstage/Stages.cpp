@@ -25,7 +25,7 @@
 #include "quarnstage/QuarnStage21.h"
 #include "quarnstage/QuarnStage22.h"
 // #include "quarnstage/QuarnStage23.h"
-// #include "quarnstage/QuarnStage24.h"
+#include "quarnstage/QuarnStage24.h"
 #include "quarnstage/QuarnStage25.h"
 // #include "quarnstage/QuarnStage26.h"
 // #include "quarnstage/QuarnStage27.h"
@@ -62,7 +62,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage21>(stageClassName(21));
     stages.add<QuarnStage22>(stageClassName(22));
     // stages.add<QuarnStage23>(stageClassName(23));
-    // stages.add<QuarnStage24>(stageClassName(24));
+    stages.add<QuarnStage24>(stageClassName(24));
     stages.add<QuarnStage25>(stageClassName(25));
     // stages.add<QuarnStage26>(stageClassName(26));
     // stages.add<QuarnStage27>(stageClassName(27));
