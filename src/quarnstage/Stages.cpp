@@ -5,7 +5,7 @@
 #include "quarnstage/QuarnStage1.h"
 // #include "quarnstage/QuarnStage2.h"
 #include "quarnstage/QuarnStage3.h"
-// #include "quarnstage/QuarnStage4.h"
+#include "quarnstage/QuarnStage4.h"
 #include "quarnstage/QuarnStage5.h"
 // #include "quarnstage/QuarnStage6.h"
 #include "quarnstage/QuarnStage7.h"
@@ -42,7 +42,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage1>(stageClassName(1));
     // stages.add<QuarnStage2>(stageClassName(2));
     stages.add<QuarnStage3>(stageClassName(3));
-    // stages.add<QuarnStage4>(stageClassName(4));
+    stages.add<QuarnStage4>(stageClassName(4));
     stages.add<QuarnStage5>(stageClassName(5));
     // stages.add<QuarnStage6>(stageClassName(6));
     stages.add<QuarnStage7>(stageClassName(7));
