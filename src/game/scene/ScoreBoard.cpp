@@ -6,12 +6,6 @@
 
 namespace fizzwick {
 
-namespace {
-
-constexpr Color RECORD_COLOR = 0xFF6666;
-
-}  // namespace
-
 ScoreBoard::ScoreBoard(Clip& score_board, StatusManager& progress)
     : board_(score_board), progress_(progress), previousBest_(progress.hiscore()) {
     hide();

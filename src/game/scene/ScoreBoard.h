@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Color.h"
+
 namespace fizzwick {
 
 class Clip;
@@ -9,6 +11,8 @@ class StatusManager;
 /// it is set.
 class ScoreBoard final {
 public:
+    static constexpr Color RECORD_COLOR = 0xFF6666;
+
     ScoreBoard(Clip& score_board, StatusManager& progress);
 
     void add(int points);
