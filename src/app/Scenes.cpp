@@ -6,12 +6,14 @@
 #include "menus/data/DataScene.h"
 #include "menus/title/TitleScene.h"
 #include "quarnstage/Stages.h"
+#include "stage30teki/Teki.h"
 
 namespace fizzwick {
 
 void registerScenes(Main& main) {
     main.sceneController->registScence<TitleScene>(SceneClass::Title);
     main.sceneController->registScence<DataScene>(SceneClass::Data);
+    installTekiClasses();
     installGameScene(main, allStages());
 }
 

@@ -1,0 +1,147 @@
+#include "quarnstage/QuarnStage28.h"
+
+namespace fizzwick {
+
+namespace {
+
+constexpr int toClearCntMax = 36;
+constexpr int toGameOverCntMax = 50;
+constexpr int DOOR_JOLTED = 2;  // The frame on which the door has just let go of the eraser.
+
+}  // namespace
+
+QuarnStage28::QuarnStage28(Main& application, GameScene& host) : QuarnStage(application, host, 28) {
+    for (Clip* later : {&ame_mc, &ame_mc2, &keshi_mc2, &akira_ochi_mc, &akira_ochi_mc2}) later->hide();
+    onCall("toGameOver1", [this] { toGameOver1(); });
+    onCall("toGameOver2_2", [this] { toGameOver2_2(); });
+    onCall("toGameOver3", [this] { dropEraser(); });
+    onCall("hitKeshi", [this] { hitKeshi(); });
+    onCall("akiraFail", [this] { akiraFail(); });
+}
+
+void QuarnStage28::_start() {
+    scene.setItemCtrl();
+    const auto unlessBusy = [this](const char* target, void (QuarnStage28::*handler)()) {
+        onTap(child(target), [this, handler] {
+            if (!busy()) (this->*handler)();
+        });
+    };
+    unlessBusy("door_tap", &QuarnStage28::_door_tap);
+    unlessBusy("shoukasen_mc", &QuarnStage28::_shoukasen_mc);
+    unlessBusy("ame_mc", &QuarnStage28::_ame_mc);
+    unlessBusy("keshi_mc", &QuarnStage28::_keshi_mc);
+    unlessBusy("kasai_btn", &QuarnStage28::_kasai_btn);
+}
+
+void QuarnStage28::update() {
+    if (toClearCnt && (*toClearCnt)++ == toClearCntMax) {
+        toClearCnt.reset();
+        child("okorare_mc").gotoAndPlay(2);
+        sh.hide();
+        return;
+    }
+    if (!akiraShikakeFlg) {
+        akiraShikakeFlg = true;
+        akira_shikake_mc.gotoAndPlay(2);
+    }
+    if (toGameOverCnt && (*toGameOverCnt)++ == toGameOverCntMax) {
+        gameover();
+        playSE(SE_Boke);
+    }
+}
+
+bool QuarnStage28::accept(const Drop& drop) {
+    if (busy() || !drop.is("AME", child("ame_area"))) return false;
+    ending_ = Ending::Candy;
+    ame_mc2.show();
+    callAkiraAway();
+    child("akira_mc").gotoAndPlay(2);
+    return true;
+}
+
+void QuarnStage28::gameclear() {
+    winCard(static_cast<int>(Ending::Candy));
+    QuarnStage::gameclear();
+}
+
+void QuarnStage28::beginLosing(Ending ending) {
+    ending_ = ending;
+    winCard(static_cast<int>(ending));
+    scene.delCtrl();
+}
+
+// A quick player can need him for an ending while he is still setting the trap.
+void QuarnStage28::callAkiraAway() {
+    akira_shikake_mc.stop();
+    akira_shikake_mc.hide();
+    child("akira_lurk_mc").hide();
+}
+
+void QuarnStage28::dropEraser() {
+    keshi_mc.gotoAndPlay(2);
+    toGameOverCnt = 0;
+}
+
+void QuarnStage28::_door_tap() {
+    beginLosing(Ending::Door);
+    sh.gotoAndStop("FRAME_DEFAULT");
+    sh.child("_in").gotoAndPlay(2);
+}
+
+void QuarnStage28::_keshi_mc() {
+    beginLosing(Ending::Eraser);
+    sh.gotoAndStop("FRAME_KESHI");
+}
+
+void QuarnStage28::_kasai_btn() {
+    beginLosing(Ending::Alarm);
+    toClearCnt = 0;
+    sh.gotoAndStop("FRAME_ODOROKI");
+    child("ramp_mc").gotoAndPlay(2);
+    playSE(SE_Alert);
+}
+
+void QuarnStage28::_shoukasen_mc() {
+    const bool opening = shoukasen_mc.currentLabel() == "FRAME_CLOSE";
+    shoukasen_mc.gotoAndStop(opening ? "FRAME_OPEN" : "FRAME_CLOSE");
+    ame_mc.visible = opening && !ameGetFlg;
+    playSE(opening ? SE_TodanaOpen : SE_TodanaClose);
+}
+
+void QuarnStage28::_ame_mc() {
+    if (!ameGetFlg) ameGetFlg = pickUp(ame_mc, "AME");
+}
+
+void QuarnStage28::toGameOver1() {
+    door_mc.gotoAndPlay("FRAME_OPEN");
+    dropEraser();
+    sh.gotoAndStop("FRAME_DOOROPEN");
+}
+
+void QuarnStage28::toGameOver2_2() {
+    door_mc.gotoAndStop(DOOR_JOLTED);
+    dropEraser();
+}
+
+void QuarnStage28::hitKeshi() {
+    child("kemuri_mc").gotoAndPlay(2);
+    if (ending_ == Ending::Door || ending_ == Ending::Eraser) {
+        sh.gotoAndStop("FRAME_GAMEOVER");
+        callAkiraAway();
+        (ending_ == Ending::Door ? akira_ochi_mc2 : akira_ochi_mc).show();
+    } else if (ending_ == Ending::Candy) {
+        sh.gotoAndStop("FRAME_WARAI");
+    }
+    playSE(SE_Bosu2);
+}
+
+void QuarnStage28::akiraFail() {
+    child("akira_fail_mc").gotoAndPlay(2);
+    door_mc.gotoAndStop(DOOR_JOLTED);
+    keshi_mc2.gotoAndPlay(2);
+    keshi_mc2.show();
+    keshi_mc.hide();
+    ame_mc2.hide();
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,142 @@
+#include "stage30teki/CreditRoll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace fizzwick {
+
+namespace {
+
+constexpr int SCROLL_SPEED = 3;
+constexpr double STAGE_TOP = -100;
+constexpr double STAGE_BOTTOM = 1060;
+constexpr double SH_ATARI_SIZE = 25;
+constexpr double SH_BEST_SIZE = 36;
+constexpr int BONUS_BASE_POINT = 15;
+constexpr double BONUS_DROP = 50;    // The bonus shows this far below the credit's top.
+constexpr double POINT_DELAY = 100;  // Points are paid once the credit is this far past the hero.
+constexpr std::array POINT_KYORIX_ARRAY{320, 160, 0};
+
+/// A square round the hero, its edges cut to whole pixels.
+struct Square {
+    Square(Point centre, double size)
+        : left(std::trunc(centre.x - size / 2)),
+          right(std::trunc(centre.x + size / 2)),
+          top(std::trunc(centre.y - size / 2)),
+          bottom(std::trunc(centre.y + size / 2)) {}
+
+    bool sharesRows(const Rect& box) const { return top <= box.bottom() && box.top() <= bottom; }
+
+    double left, right, top, bottom;
+};
+
+std::array<Point, 5> hitPoints(const Square& s, Point hero) {
+    return {{{s.right, s.top}, {s.right, hero.y}, {s.left, s.top}, {s.left, hero.y}, {hero.x, s.bottom}}};
+}
+
+std::array<Point, 8> grazePoints(const Square& s, Point hero) {
+    return {{{s.right, s.top},
+             {s.right, hero.y},
+             {s.right, s.bottom},
+             {s.left, s.top},
+             {s.left, hero.y},
+             {s.left, s.bottom},
+             {hero.x, s.top},
+             {hero.x, s.bottom}}};
+}
+
+// A point touches if it falls on a pixel of the box, so the right and bottom edges are outside.
+std::optional<Point> firstTouch(std::span<const Point> points, const Rect& box) {
+    for (const Point p : points) {
+        if (p.x >= box.left() && p.x < box.right() && p.y >= box.top() && p.y < box.bottom()) return p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CreditRoll::CreditRoll(const Container& layout, Listener& listener) : listener_(listener) {
+    for (const auto& child : layout.children()) {
+        auto* teki = dynamic_cast<Teki*>(child.get());
+        if (teki == nullptr) continue;
+        const double bottom = teki->box().bottom();
+        const int spawnTick = bottom < STAGE_TOP ? static_cast<int>(-bottom / SCROLL_SPEED) : 0;
+        entries_.push_back({.teki = teki, .spawnTick = spawnTick});
+    }
+    std::ranges::stable_sort(entries_, std::greater{},
+                             [](const Entry& entry) { return entry.teki->box().bottom(); });
+}
+
+CreditRoll::Result CreditRoll::step(Point hero) {
+    spawnDue();
+    bool anyAlive = false;
+    for (Entry& entry : entries_) {
+        if (!entry.teki->_isActive()) continue;
+        anyAlive = true;
+        if (advance(entry, hero)) return Result::Hit;
+    }
+    shPrePosX = hero.x;
+    ++gameCnt;
+    return anyAlive || tekiShutsugenCnt < entries_.size() ? Result::Rolling : Result::AllGone;
+}
+
+void CreditRoll::spawnDue() {
+    while (tekiShutsugenCnt < entries_.size() && entries_[tekiShutsugenCnt].spawnTick <= gameCnt) {
+        Teki& teki = *entries_[tekiShutsugenCnt++].teki;
+        if (gameCnt == 0) {
+            teki._set();
+        } else {
+            teki._set(Point{std::trunc(teki.x()), std::trunc(STAGE_TOP - teki.bounds().bottom())});
+        }
+    }
+}
+
+// The rows are judged by where the credit was, the points by where it has got to.
+bool CreditRoll::advance(Entry& entry, Point hero) {
+    Teki& teki = *entry.teki;
+    const Rect before = teki.box();
+    if (before.top() > STAGE_BOTTOM) teki._del();
+    teki.moveBy(0, SCROLL_SPEED);
+    teki.play_loop();
+
+    const Square hit(hero, SH_ATARI_SIZE);
+    const Square near(hero, SH_BEST_SIZE);
+    if (near.sharesRows(before)) {
+        if (hit.sharesRows(before) && firstTouch(hitPoints(hit, hero), teki.box())) return true;
+        if (const auto at = firstTouch(grazePoints(near, hero), teki.box())) graze(entry, *at, hero);
+    } else {
+        pay(entry, before.top(), hero);
+    }
+    entry.previous = teki.position();
+    return false;
+}
+
+void CreditRoll::graze(Entry& entry, Point at, Point hero) {
+    const Point now = entry.teki->position();
+    const Point was = entry.previous.value_or(now);
+    const int dx = static_cast<int>(shPrePosX.value_or(hero.x) - hero.x);
+    entry.grazed = true;
+    entry.tekiKasuriSpeed =
+        std::max(entry.tekiKasuriSpeed, static_cast<int>(std::hypot(now.x - was.x, now.y - was.y)));
+    entry.shKasuriSpeed = std::max(entry.shKasuriSpeed, std::abs(dx));
+    listener_.onGraze(at, dx);
+}
+
+void CreditRoll::pay(Entry& entry, double top, Point hero) {
+    const double x = entry.teki->x();
+    const double past = top - Square(hero, SH_ATARI_SIZE).bottom;
+    if (entry.dodge == Dodge::Coming && past > 0) {
+        entry.dodge = Dodge::GoneBy;
+        entry.distance = static_cast<int>(std::abs(hero.x - x));
+        const int speed = std::max(1, entry.tekiKasuriSpeed + entry.shKasuriSpeed);
+        if (entry.grazed) listener_.onBonus({x, top + BONUS_DROP}, speed * BONUS_BASE_POINT);
+    } else if (entry.dodge == Dodge::GoneBy && past > POINT_DELAY) {
+        entry.dodge = Dodge::Paid;
+        std::size_t grade = 0;
+        while (entry.distance < POINT_KYORIX_ARRAY.at(grade)) ++grade;
+        listener_.onPassed({x, top}, grade);
+    }
+}
+
+}  // namespace fizzwick

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/Main.h"
+#include "game/GameScene.h"
+#include "runtime/display/TextField.h"
+#include "stage30teki/BonusEffect.h"
+#include "stage30teki/CreditRoll.h"
+#include "stage30teki/EffectPool.h"
+#include "stage30teki/KiraEffect.h"
+#include "stage30teki/PointEffect.h"
+#include "walk/Player.h"
+
+namespace fizzwick {
+namespace {
+
+using Result = CreditRoll::Result;
+
+/// Some credits, rolled past a hero who needs no stage.
+class Credits final : private CreditRoll::Listener {
+public:
+    explicit Credits(const Container& layout) : roll_(layout, *this) {}
+
+    Result step(double heroX) {
+        ++ticks;
+        return roll_.step({heroX, 590});
+    }
+    Result standAt(double heroX) {
+        Result result = Result::Rolling;
+        while (result == Result::Rolling) result = step(heroX);
+        return result;
+    }
+
+    int ticks = 0;
+    std::vector<int> drifts;
+    std::vector<int> bonuses;
+    std::vector<int> points;
+
+private:
+    void onGraze(Point /*at*/, int dx) override { drifts.push_back(dx); }
+    void onBonus(Point /*at*/, int bonus) override { bonuses.push_back(bonus); }
+    void onPassed(Point /*at*/, std::size_t grade) override {
+        points.push_back(CreditRoll::POINT_ARRAY.at(grade));
+    }
+
+    CreditRoll roll_;
+};
+
+class CreditRollTest : public testing::Test {
+protected:
+    CreditRollTest() { installTekiClasses(); }
+
+    /// Leaves in the layout only its first credit of this class, and puts that at `x`.
+    template <class Variant>
+    static Teki& keepOne(Clip& layout, double x) {
+        const auto all = layout.children();
+        const auto kept = *std::ranges::find_if(
+            all, [](const auto& child) { return dynamic_cast<Variant*>(child.get()) != nullptr; });
+        layout.removeAllChildren();
+        layout.addChild(kept);
+        kept->moveTo(x, -1000);
+        return dynamic_cast<Teki&>(*kept);
+    }
+
+    static constexpr const char* LAYOUT = "stages/30/credit-roll";
+    Headless rig;
+};
+
+TEST_F(CreditRollTest, StandingStillLosesAnywhereOnTheWidestScreen) {
+    const Clip layout(LAYOUT);
+    std::vector<Point> places;
+    for (const auto& credit : layout.children()) places.push_back(credit->position());
+
+    for (int x = -100; x <= 740; ++x) {
+        for (int i = 0; i < layout.numChildren(); ++i) {
+            auto& credit = dynamic_cast<Teki&>(layout.childAt(i));
+            credit._del();
+            credit.moveTo(places.at(i));
+        }
+        EXPECT_EQ(Credits(layout).standAt(x), Result::Hit) << "at x " << x;
+    }
+}
+
+TEST_F(CreditRollTest, TheRunLastsSixtyToNinetySeconds) {
+    const Clip layout(LAYOUT);
+    Credits credits(layout);
+    ASSERT_EQ(credits.standAt(5000), Result::AllGone);
+    EXPECT_GE(credits.ticks, 60 * Main::DEFALT_FPS);
+    EXPECT_LE(credits.ticks, 90 * Main::DEFALT_FPS);
+    EXPECT_EQ(std::ssize(credits.points), layout.numChildren());
+}
+
+TEST_F(CreditRollTest, ACreditEntersOnTimeAndTakesUpItsOwnSpeedATickLater) {
+    Clip layout(LAYOUT);
+    Teki& credit = keepOne<TekiLogo4>(layout, 0);
+    credit.moveBy(0, -400 - credit.box().bottom());
+    Credits credits(layout);
+    while (!credit.visible) credits.step(600);
+    EXPECT_EQ(credits.ticks, 134);
+    EXPECT_EQ(credit.box().bottom(), -97);
+    credits.step(600);
+    EXPECT_EQ(credit.box().bottom(), -89);
+}
+
+TEST_F(CreditRollTest, NearnessDecidesBetweenHitGrazeAndPoints) {
+    struct Case {
+        int heroX;
+        Result result;
+        std::vector<int> bonuses;
+        std::vector<int> points;
+    };
+    // The credit covers x 278 to 361, at 8 pixels a tick.
+    const std::vector<Case> cases{
+        {266, Result::Hit, {}, {}},          {265, Result::AllGone, {120}, {10}},
+        {260, Result::AllGone, {120}, {10}}, {259, Result::AllGone, {}, {10}},
+        {374, Result::Hit, {}, {}},          {375, Result::AllGone, {120}, {10}},
+        {380, Result::AllGone, {}, {10}},    {161, Result::AllGone, {}, {10}},
+        {160, Result::AllGone, {}, {5}},     {639, Result::AllGone, {}, {5}},
+        {640, Result::AllGone, {}, {1}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.heroX);
+        Clip layout(LAYOUT);
+        keepOne<TekiLogo4>(layout, 320);
+        Credits credits(layout);
+        EXPECT_EQ(credits.standAt(expected.heroX), expected.result);
+        EXPECT_EQ(credits.bonuses, expected.bonuses);
+        EXPECT_EQ(credits.points, expected.points);
+    }
+}
+
+TEST_F(CreditRollTest, SwervingIntoAGrazeAddsTheHerosSpeedToTheBonus) {
+    Clip layout(LAYOUT);
+    const Teki& credit = keepOne<TekiLogo4>(layout, 320);
+    Credits credits(layout);
+    while (credit.box().bottom() < 640) credits.step(256);
+    credits.standAt(262);
+    EXPECT_EQ(credits.drifts.at(0), -6);
+    EXPECT_EQ(credits.bonuses, std::vector{(8 + 6) * 15});
+}
+
+TEST(ScoreEffectTest, APoolRunsDryAndRefillsAsItsEffectsFinish) {
+    const Headless rig;
+    Container layer;
+    EffectPool<KiraEffect> sparks(layer, 2, Picture::fromSymbol("IMG_KiraEffect"));
+    EXPECT_TRUE(sparks.place({}, 6));
+    EXPECT_TRUE(sparks.place({}, 6));
+    for (int tick = 0; tick < 24; ++tick) sparks.play_loop();
+    EXPECT_FALSE(sparks.place({}, 6));
+    sparks.play_loop();
+    EXPECT_TRUE(sparks.place({}, 6));
+    EXPECT_EQ(layer.childAt(0).alpha, 1);
+}
+
+TEST(ScoreEffectTest, PointsRiseAndBonusesSwellAndBothFadeAway) {
+    const Headless rig;
+    PointEffect points({Picture::fromSymbol("IMG_KiraEffect")});
+    BonusEffect bonus;
+    points._set(1);
+    bonus._set(-1);
+    EXPECT_FALSE(points._isActive() || bonus._isActive());
+
+    points._set(0);
+    bonus._set(210);
+    for (int tick = 1; tick <= 60; ++tick) {
+        points.play_loop();
+        bonus.play_loop();
+    }
+    EXPECT_EQ(points.y(), -273);
+    EXPECT_EQ(bonus.textField("_text").text(), "+210");
+    EXPECT_EQ(bonus.scaleX(), 1);
+    EXPECT_NEAR(points.alpha + bonus.alpha, 0, 1e-9);
+}
+
+// A person cannot press on the very tick, so the route has to forgive that.
+TEST(FinaleTest, TheWalkthroughWinsAQuarterOfASecondEarlyOrLate) {
+    for (const int slip : {-6, 6}) {
+        SCOPED_TRACE(slip);
+        walk::Play play = walk::readPlays("tests/walkthroughs/stage30.walk").front();
+        walk::Step& pause = *std::ranges::find(play.steps, "wait", &walk::Step::verb);
+        pause.words.at(1) = std::to_string(pause.number(1) + slip);
+        EXPECT_NO_THROW(walk::Player(play, {}).run());
+    }
+}
+
+TEST(FinaleTest, AButtonStillHeldAfterTheCrashMovesNobody) {
+    walk::Game game({});
+    game.openStage(30);
+    walk::Finger finger(game);
+    finger.waitUntil([] { return walk::Game::gameScene() != nullptr; }, "the stage");
+    finger.tap("tap_area");
+    finger.tap("pad.left_btn");
+    GameScene& scene = walk::Game::play();
+    finger.waitUntil([&] { return scene.gameoverFlg(); }, "the crash");
+    scene.stage().ctrl_right();
+    EXPECT_EQ(scene.stage().child("sh").x(), 314);
+}
+
+}  // namespace
+}  // namespace fizzwick
