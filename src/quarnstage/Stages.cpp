@@ -3,7 +3,7 @@
 // clang-format off
 #include "quarnstage/QuarnStage0.h"
 #include "quarnstage/QuarnStage1.h"
-// #include "quarnstage/QuarnStage2.h"
+#include "quarnstage/QuarnStage2.h"
 #include "quarnstage/QuarnStage3.h"
 #include "quarnstage/QuarnStage4.h"
 #include "quarnstage/QuarnStage5.h"
@@ -40,7 +40,7 @@ StageRegistry allStages() {
     StageRegistry stages;
     stages.add<QuarnStage0>(stageClassName(0));
     stages.add<QuarnStage1>(stageClassName(1));
-    // stages.add<QuarnStage2>(stageClassName(2));
+    stages.add<QuarnStage2>(stageClassName(2));
     stages.add<QuarnStage3>(stageClassName(3));
     stages.add<QuarnStage4>(stageClassName(4));
     stages.add<QuarnStage5>(stageClassName(5));
