@@ -19,7 +19,7 @@
 // #include "quarnstage/QuarnStage15.h"
 #include "quarnstage/QuarnStage16.h"
 #include "quarnstage/QuarnStage17.h"
-// #include "quarnstage/QuarnStage18.h"
+#include "quarnstage/QuarnStage18.h"
 // #include "quarnstage/QuarnStage19.h"
 #include "quarnstage/QuarnStage20.h"
 #include "quarnstage/QuarnStage21.h"
@@ -56,7 +56,7 @@ StageRegistry allStages() {
     // stages.add<QuarnStage15>(stageClassName(15));
     stages.add<QuarnStage16>(stageClassName(16));
     stages.add<QuarnStage17>(stageClassName(17));
-    // stages.add<QuarnStage18>(stageClassName(18));
+    stages.add<QuarnStage18>(stageClassName(18));
     // stages.add<QuarnStage19>(stageClassName(19));
     stages.add<QuarnStage20>(stageClassName(20));
     stages.add<QuarnStage21>(stageClassName(21));
