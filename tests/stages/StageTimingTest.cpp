@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "game/GameScene.h"
+#include "walk/Player.h"
+
+namespace fizzwick {
+namespace {
+
+/// A play that is fed its steps a few at a time, so that the game can be looked at in between.
+class StageTimingTest : public testing::Test {
+protected:
+    void run(const std::string& steps) {
+        player.run(walk::parsePlays("== steps\n" + steps, "test").at(0).steps);
+    }
+    static Clip& clip(std::string_view path) { return walk::Game::play().stage().child(path); }
+
+    const walk::Play play;
+    walk::Player player{play, {}};
+};
+
+TEST_F(StageTimingTest, TheBrothersGameIsHeardOnHisScreenForAsLongAsHePlays) {
+    const auto heard = [this] { return player.game().rig.audio.isPlaying("RetroGameSound"); };
+    run("stage 3\ntap item:CAKE\nwait 3000");
+    EXPECT_FALSE(heard());
+    run("tap left_btn\nwait 20");
+    EXPECT_TRUE(heard());
+    run("tap right_btn\nwait 20");
+    EXPECT_FALSE(heard());
+    run("drag CAKE otouto_mc\nwait 20");
+    EXPECT_FALSE(heard());
+}
+
+TEST_F(StageTimingTest, TheLightKeepsItsTimeWhileAllElseStandsStill) {
+    run("stage 5\ntap clock_tap\ntap hokouBtn_mc\nawait singou_mc yellow");
+    const int frame = walk::Game::play().stage().currentFrame();
+    run("wait 48");
+    EXPECT_EQ(clip("singou_mc").currentLabel(), "yellow");
+    run("wait 1");
+    EXPECT_EQ(clip("singou_mc").currentLabel(), "red");
+    EXPECT_EQ(walk::Game::play().stage().currentFrame(), frame);
+}
+
+// Turning back on the last frames of the climb must not land him on the walk's resting frame.
+TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
+    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc\n"
+        "drag CD room4_mc");
+    for (const int frame : {2, 40, 68, 69, 70, 71}) {
+        SCOPED_TRACE(frame);
+        run("await busa_to_floor2 " + std::to_string(frame));
+        run("tap 470,180\nawait busa_to_floor1\nawait door1_mc shut");
+        EXPECT_TRUE(clip("room1_mc.busamen_mc").visible);
+        run("wait 2\ntap room4_mc");
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick
