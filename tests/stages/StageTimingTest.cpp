@@ -14,7 +14,7 @@ protected:
     }
     static Clip& clip(std::string_view path) { return walk::Game::play().stage().child(path); }
 
-    const walk::Play play;
+    const walk::Play play{};
     walk::Player player{play, {}};
 };
 
