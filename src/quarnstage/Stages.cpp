@@ -20,7 +20,7 @@
 #include "quarnstage/QuarnStage16.h"
 #include "quarnstage/QuarnStage17.h"
 #include "quarnstage/QuarnStage18.h"
-// #include "quarnstage/QuarnStage19.h"
+#include "quarnstage/QuarnStage19.h"
 #include "quarnstage/QuarnStage20.h"
 #include "quarnstage/QuarnStage21.h"
 #include "quarnstage/QuarnStage22.h"
@@ -57,7 +57,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage16>(stageClassName(16));
     stages.add<QuarnStage17>(stageClassName(17));
     stages.add<QuarnStage18>(stageClassName(18));
-    // stages.add<QuarnStage19>(stageClassName(19));
+    stages.add<QuarnStage19>(stageClassName(19));
     stages.add<QuarnStage20>(stageClassName(20));
     stages.add<QuarnStage21>(stageClassName(21));
     stages.add<QuarnStage22>(stageClassName(22));
