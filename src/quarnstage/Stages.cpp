@@ -27,7 +27,7 @@
 #include "quarnstage/QuarnStage23.h"
 #include "quarnstage/QuarnStage24.h"
 #include "quarnstage/QuarnStage25.h"
-// #include "quarnstage/QuarnStage26.h"
+#include "quarnstage/QuarnStage26.h"
 // #include "quarnstage/QuarnStage27.h"
 #include "quarnstage/QuarnStage28.h"
 #include "quarnstage/QuarnStage29.h"
@@ -64,7 +64,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage23>(stageClassName(23));
     stages.add<QuarnStage24>(stageClassName(24));
     stages.add<QuarnStage25>(stageClassName(25));
-    // stages.add<QuarnStage26>(stageClassName(26));
+    stages.add<QuarnStage26>(stageClassName(26));
     // stages.add<QuarnStage27>(stageClassName(27));
     stages.add<QuarnStage28>(stageClassName(28));
     stages.add<QuarnStage29>(stageClassName(29));
