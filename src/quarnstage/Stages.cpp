@@ -28,7 +28,7 @@
 #include "quarnstage/QuarnStage24.h"
 #include "quarnstage/QuarnStage25.h"
 #include "quarnstage/QuarnStage26.h"
-// #include "quarnstage/QuarnStage27.h"
+#include "quarnstage/QuarnStage27.h"
 #include "quarnstage/QuarnStage28.h"
 #include "quarnstage/QuarnStage29.h"
 #include "quarnstage/QuarnStage30.h"
@@ -65,7 +65,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage24>(stageClassName(24));
     stages.add<QuarnStage25>(stageClassName(25));
     stages.add<QuarnStage26>(stageClassName(26));
-    // stages.add<QuarnStage27>(stageClassName(27));
+    stages.add<QuarnStage27>(stageClassName(27));
     stages.add<QuarnStage28>(stageClassName(28));
     stages.add<QuarnStage29>(stageClassName(29));
     stages.add<QuarnStage30>(stageClassName(30));
