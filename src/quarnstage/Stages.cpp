@@ -12,7 +12,7 @@
 #include "quarnstage/QuarnStage8.h"
 // #include "quarnstage/QuarnStage9.h"
 #include "quarnstage/QuarnStage10.h"
-// #include "quarnstage/QuarnStage11.h"
+#include "quarnstage/QuarnStage11.h"
 #include "quarnstage/QuarnStage12.h"
 #include "quarnstage/QuarnStage13.h"
 // #include "quarnstage/QuarnStage14.h"
@@ -49,7 +49,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage8>(stageClassName(8));
     // stages.add<QuarnStage9>(stageClassName(9));
     stages.add<QuarnStage10>(stageClassName(10));
-    // stages.add<QuarnStage11>(stageClassName(11));
+    stages.add<QuarnStage11>(stageClassName(11));
     stages.add<QuarnStage12>(stageClassName(12));
     stages.add<QuarnStage13>(stageClassName(13));
     // stages.add<QuarnStage14>(stageClassName(14));
