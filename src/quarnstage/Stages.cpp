@@ -15,7 +15,7 @@
 #include "quarnstage/QuarnStage11.h"
 #include "quarnstage/QuarnStage12.h"
 #include "quarnstage/QuarnStage13.h"
-// #include "quarnstage/QuarnStage14.h"
+#include "quarnstage/QuarnStage14.h"
 #include "quarnstage/QuarnStage15.h"
 #include "quarnstage/QuarnStage16.h"
 #include "quarnstage/QuarnStage17.h"
@@ -52,7 +52,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage11>(stageClassName(11));
     stages.add<QuarnStage12>(stageClassName(12));
     stages.add<QuarnStage13>(stageClassName(13));
-    // stages.add<QuarnStage14>(stageClassName(14));
+    stages.add<QuarnStage14>(stageClassName(14));
     stages.add<QuarnStage15>(stageClassName(15));
     stages.add<QuarnStage16>(stageClassName(16));
     stages.add<QuarnStage17>(stageClassName(17));
