@@ -10,7 +10,7 @@
 #include "quarnstage/QuarnStage6.h"
 #include "quarnstage/QuarnStage7.h"
 #include "quarnstage/QuarnStage8.h"
-// #include "quarnstage/QuarnStage9.h"
+#include "quarnstage/QuarnStage9.h"
 #include "quarnstage/QuarnStage10.h"
 #include "quarnstage/QuarnStage11.h"
 #include "quarnstage/QuarnStage12.h"
@@ -47,7 +47,7 @@ StageRegistry allStages() {
     stages.add<QuarnStage6>(stageClassName(6));
     stages.add<QuarnStage7>(stageClassName(7));
     stages.add<QuarnStage8>(stageClassName(8));
-    // stages.add<QuarnStage9>(stageClassName(9));
+    stages.add<QuarnStage9>(stageClassName(9));
     stages.add<QuarnStage10>(stageClassName(10));
     stages.add<QuarnStage11>(stageClassName(11));
     stages.add<QuarnStage12>(stageClassName(12));
