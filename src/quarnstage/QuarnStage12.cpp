@@ -90,7 +90,7 @@ void QuarnStage12::turnEnded() {
 }
 
 void QuarnStage12::passPlatesOn() {
-    std::ranges::rotate(rooletItemArray, rooletItemArray.begin() + arrivingPlace());
+    std::rotate(rooletItemArray.begin(), rooletItemArray.begin() + arrivingPlace(), rooletItemArray.end());
     showPlates();
 }
 
