@@ -5,8 +5,7 @@
 
 #include "framework/storage/OneSQL.h"
 #include "host/DesktopDevice.h"
-#include "host/Process.h"
-#include "host/VirtualScreen.h"
+#include "host/Program.h"
 #include "runtime/assets/Library.h"
 #include "runtime/display/Clip.h"
 
@@ -14,32 +13,7 @@ namespace fizzwick {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::HasSubstr;
-using Words = std::vector<std::string>;
-
-/// The real program, in a home of its own.
-class Program : public testing::Test {
-protected:
-    Words game(const Words& options = {}, const Words& environment = {}) const {
-        Words command{"-i", "HOME=" + home.path().string(), "DISPLAY=" + display, "ALSOFT_DRIVERS=null",
-                      "ASAN_OPTIONS=detect_leaks=0"};
-        command.insert(command.end(), environment.begin(), environment.end());
-        command.push_back(fs::read_symlink("/proc/self/exe").replace_filename("fizzwick"));
-        command.insert(command.end(), options.begin(), options.end());
-        return command;
-    }
-
-    static void expectRefusal(const Words& command, const std::string& message) {
-        Process refused(command);
-        EXPECT_EQ(refused.exitCode(), 1) << message;
-        EXPECT_THAT(refused.output(), HasSubstr(message));
-    }
-
-    TempDir home;
-    fs::path saves = home.path() / ".local/share/fizzwick";
-    std::string display;
-};
 
 TEST_F(Program, SaysWhyItCannotStart) {
     expectRefusal(game(), "fizzwick: no display");
@@ -70,36 +44,6 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
     EXPECT_EXIT(open(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFile(opener.string() + ".log"), "[https://a/?b=$(c) d;e]");
 }
-
-class OnScreen : public Program {
-protected:
-    OnScreen() { display = screen.display(); }
-
-    std::string xdotool(Words command) const {
-        command.insert(command.begin(), {"DISPLAY=" + display, "xdotool"});
-        Process tool(command);
-        tool.exitCode();
-        return tool.output();
-    }
-    /// The id of the game's window, once there is one.
-    std::string window() const {
-        std::string id;
-        eventually([&] {
-            return !(id = xdotool({"search", "--onlyvisible", "--name", "^Fizzwick$"})).empty();
-        });
-        return id;
-    }
-    bool saved(const std::string& key) const {
-        return readFile(saves / "quarnDB.db").value_or("").find(key) != std::string::npos;
-    }
-    static bool sleeps(const Process& process) {
-        const std::string before = process.cpuUse();
-        std::this_thread::sleep_for(1s);
-        return process.cpuUse() == before && before.find("running") == std::string::npos;
-    }
-
-    VirtualScreen screen;
-};
 
 TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
     Process first(game({}, {"ALSOFT_DRIVERS=none"}));
