@@ -1,5 +1,6 @@
 #include "host/Speakers.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -13,14 +14,12 @@ public:
 
     std::unique_ptr<SoundChannel> play(double startMs, double gain,
                                        std::function<void()> onComplete) override {
-        if (recording_ == nullptr) recording_ = speakers_.output().open(symbol_);
-        return recording_->play(startMs, gain, std::move(onComplete));
+        return speakers_.decoded(symbol_).play(startMs, gain, std::move(onComplete));
     }
 
 private:
     Speakers& speakers_;
     std::string symbol_;
-    std::unique_ptr<Recording> recording_;
 };
 
 Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir)
@@ -32,6 +31,25 @@ Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir)
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
     checkSoundFile(soundsDir_ / (symbol + ".ogg"));
     return std::make_unique<LazyRecording>(*this, symbol);
+}
+
+// Tunes and effects are kept apart, so that a run of effects does not make the music decode again when it
+// repeats.
+Recording& Speakers::decoded(const std::string& symbol) {
+    constexpr std::uintmax_t LARGEST_EFFECT = 200'000;  // Bytes of Ogg.
+    constexpr std::size_t EFFECTS_KEPT = 16;
+    std::error_code unreadable;
+    const bool isTune = file_size(soundsDir_ / (symbol + ".ogg"), unreadable) > LARGEST_EFFECT;
+    Recent& recent = isTune ? tunes_ : effects_;
+
+    const auto kept = std::ranges::find(recent, symbol, &Recent::value_type::first);
+    if (kept != recent.end()) {
+        recent.splice(recent.begin(), recent, kept);
+    } else {
+        if (recent.size() == (isTune ? 1 : EFFECTS_KEPT)) recent.pop_back();
+        recent.emplace_front(symbol, output().open(symbol));
+    }
+    return *recent.front().second;
 }
 
 Audio& Speakers::output() {

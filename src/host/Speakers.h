@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <list>
 #include <memory>
 
 #include "headless/SilentAudio.h"
@@ -27,12 +28,18 @@ private:
     class LazyRecording;
 
     /// Waits until the device has opened or failed to.
+    /// Decoded recordings by symbol, the last played first. All of them at once would outweigh the pictures.
+    using Recent = std::list<std::pair<std::string, std::unique_ptr<Recording>>>;
+
+    Recording& decoded(const std::string& symbol);
     Audio& output();
 
     std::filesystem::path soundsDir_;
     std::future<std::unique_ptr<OpenAlAudio>> opening_;
     std::unique_ptr<OpenAlAudio> device_;
     SilentAudio silence_;
+    Recent tunes_;
+    Recent effects_;
 };
 
 }  // namespace fizzwick

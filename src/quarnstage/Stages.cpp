@@ -1,16 +1,7 @@
 #include "quarnstage/Stages.h"
 
-// clang-format off
 #include "quarnstage/QuarnStage0.h"
 #include "quarnstage/QuarnStage1.h"
-#include "quarnstage/QuarnStage2.h"
-#include "quarnstage/QuarnStage3.h"
-#include "quarnstage/QuarnStage4.h"
-#include "quarnstage/QuarnStage5.h"
-#include "quarnstage/QuarnStage6.h"
-#include "quarnstage/QuarnStage7.h"
-#include "quarnstage/QuarnStage8.h"
-#include "quarnstage/QuarnStage9.h"
 #include "quarnstage/QuarnStage10.h"
 #include "quarnstage/QuarnStage11.h"
 #include "quarnstage/QuarnStage12.h"
@@ -21,6 +12,7 @@
 #include "quarnstage/QuarnStage17.h"
 #include "quarnstage/QuarnStage18.h"
 #include "quarnstage/QuarnStage19.h"
+#include "quarnstage/QuarnStage2.h"
 #include "quarnstage/QuarnStage20.h"
 #include "quarnstage/QuarnStage21.h"
 #include "quarnstage/QuarnStage22.h"
@@ -31,8 +23,14 @@
 #include "quarnstage/QuarnStage27.h"
 #include "quarnstage/QuarnStage28.h"
 #include "quarnstage/QuarnStage29.h"
+#include "quarnstage/QuarnStage3.h"
 #include "quarnstage/QuarnStage30.h"
-// clang-format on
+#include "quarnstage/QuarnStage4.h"
+#include "quarnstage/QuarnStage5.h"
+#include "quarnstage/QuarnStage6.h"
+#include "quarnstage/QuarnStage7.h"
+#include "quarnstage/QuarnStage8.h"
+#include "quarnstage/QuarnStage9.h"
 
 namespace fizzwick {
 

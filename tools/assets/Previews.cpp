@@ -175,7 +175,7 @@ void showPuppet(const Preview& preview) {
         const int phases = preview.only.empty() ? 1 : 4;
         for (int i = 0; i < phases; ++i)
             shoot(name, {.puppet = &def, .cycle = {name}},
-                  static_cast<int>(def.cycles.at(name).ticks * i / phases));
+                  static_cast<int>(def.cycles.at(name)->ticks * i / phases));
     });
     sheet.writePng(preview.output, preview.columns);
 }

@@ -11,7 +11,7 @@ namespace fizzwick {
 namespace {
 
 // Parsed files are scaffolding for the definitions made of them, and are let go once there are this many.
-constexpr std::size_t PARSED_FILES_KEPT = 48;
+constexpr std::size_t PARSED_FILES_KEPT = 32;
 
 std::string folderOf(const Library::Entry& entry) {
     return entry.name.substr(0, entry.name.rfind('/'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,13 +66,16 @@ struct PuppetDef {
         Bend rest;
         Look look;
     };
-    using Overlays = std::map<std::string, Overlay, std::less<>>;
+    /// A hundred puppets descend from a few, so what they inherit unchanged is shared.
+    template <class T>
+    using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+    using Overlays = Table<Overlay>;
 
     std::string name;
     Look paint;
     std::vector<Bone> bones;
     Overlays poses, faces, views, costumes;
-    std::map<std::string, Cycle, std::less<>> cycles;
+    Table<Cycle> cycles;
 
     /// -1 if there is none.
     int boneIndex(std::string_view boneName) const;

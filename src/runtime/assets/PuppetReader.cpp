@@ -55,7 +55,7 @@ public:
         for (const Value& source : table->fields()) {
             Overlay overlay = startOf(source, overlays);
             amendOverlay(source, overlay);
-            overlays[source.key] = std::move(overlay);
+            overlays[source.key] = std::make_shared<Overlay>(std::move(overlay));
         }
     }
 
@@ -80,16 +80,16 @@ public:
             cycle.ticks = ticks;
             if (ticks <= 0 || cycle.every < 1 || cycle.keys.empty())
                 source.fail("a cycle needs ticks and keys");
-            puppet_.cycles[source.key] = std::move(cycle);
+            puppet_.cycles[source.key] = std::make_shared<Cycle>(std::move(cycle));
         }
     }
 
 private:
-    template <class Table>
-    static typename Table::mapped_type startOf(const Value& source, const Table& table) {
+    template <class T>
+    static T startOf(const Value& source, const PuppetDef::Table<T>& table) {
         const Value* like = source.find("like");
         const auto found = table.find(like != nullptr ? like->text() : source.key);
-        if (found != table.end()) return found->second;
+        if (found != table.end()) return *found->second;
         if (like != nullptr) like->fail("there is no '" + like->text() + "' before this");
         return {};
     }

@@ -13,10 +13,10 @@ constexpr int BLINK_PERIOD = 83;
 constexpr int BLINK_TICKS = 3;
 constexpr int FADE_TICKS = 4;
 
-template <class Table>
-const typename Table::mapped_type* lookUp(const Table& table, std::string_view name) {
+template <class T>
+const T* lookUp(const PuppetDef::Table<T>& table, std::string_view name) {
     const auto found = table.find(name);
-    return found == table.end() ? nullptr : &found->second;
+    return found == table.end() ? nullptr : found->second.get();
 }
 
 struct WeightedKey {

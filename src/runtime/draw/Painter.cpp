@@ -10,7 +10,8 @@ namespace fizzwick {
 namespace {
 
 constexpr double LARGEST_BITMAP = 16e6;  // Pixels.
-constexpr double SMALL_ART = 240 * 240;  // Square stage units.
+constexpr double SMALL_ART = 195 * 195;  // Square stage units.
+constexpr double LARGEST_ENLARGEMENT = 800 * 800;
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -29,8 +30,9 @@ Rect snappedBox(const DrawNode& node) {
 // single one.
 double bitmapScaleFor(double shown, double area) {
     const double octaves = std::max(std::log2(shown), -3.0);
-    if (area < SMALL_ART) return std::exp2(std::ceil(2 * octaves + 0.6) / 2);
-    return octaves > -1 && octaves < 0.4 ? 1 : std::exp2(std::ceil(octaves));
+    const double limit = std::max(1.0, std::sqrt(LARGEST_ENLARGEMENT / area));
+    if (area < SMALL_ART) return std::min(limit, std::exp2(std::ceil(2 * octaves + 0.6) / 2));
+    return octaves > -1 && octaves < 0.4 ? 1 : std::min(limit, std::exp2(std::ceil(octaves)));
 }
 
 }  // namespace

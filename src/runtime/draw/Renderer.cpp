@@ -11,8 +11,8 @@
 namespace fizzwick {
 namespace {
 
-constexpr std::size_t CACHE_FRAMES = 8;
-constexpr std::size_t CACHE_FLOOR = 8U << 20U;
+constexpr std::size_t CACHE_FRAMES = 6;
+constexpr std::size_t CACHE_FLOOR = 4U << 20U;
 constexpr double TILE = 8;  // Damage is rounded to tiles, which keeps the region simple.
 
 /// One piece of art in a frame: everything that decides its pixels, hashed, and where they are.
