@@ -149,7 +149,8 @@ void Ad::onCompleted() {
     adManager.checkOKFlg = true;
     state_ = State::Loaded;
     timeStamp = runtime().ports.clock.unixSeconds();
-    StartFlg&& timer.running() && !chudanFlg ? showUnlessCovered() : hide();
+    const bool wanted = StartFlg && timer.running() && !chudanFlg;
+    wanted ? showUnlessCovered() : hide();
 }
 
 void Ad::onFailed() {

@@ -11,8 +11,6 @@ public:
 
     /// Set while tracking has the player in the browser, so that the return shows no ad.
     bool startSafari = false;
-
-    int _isNotified() const { return 0; }
 };
 
 }  // namespace fizzwick

@@ -93,6 +93,38 @@ TEST(AdPages, AddressCarriesTheScreenAndTheIdentifier) {
     EXPECT_EQ(view.viewPort, (Rect{0, 948, 640, 100}));
 }
 
+TEST(AdPages, EachKindOfSlotAsksForItsOwnPageAndSize) {
+    struct Case {
+        std::function<Ad&(AdManager&)> make;
+        std::string file;
+        std::string keys;
+        Rect size;
+    };
+    const std::vector<Case> cases{
+        {&AdManager::addHeader, "header", "", {0, 0, 640, 100}},
+        {[](AdManager& ads) -> Ad& { return ads.addInFeed(); },
+         "feed",
+         "&icon_width=100&all_width=420&bgcolor=FFFFFF&textcolor=000000",
+         {0, 0, 420, 100}},
+        {[](AdManager& ads) -> Ad& { return ads.addNativeWide(301); },
+         "300_180",
+         "&width=301&bgcolor=000000&textcolor=FFFFFF",
+         {0, 0, 301, 180}},
+        {[](AdManager& ads) -> Ad& { return ads.addIcon(); },
+         "icon",
+         "&width=100&bgcolor=000000&icon_no=1",
+         {0, 0, 100, 100}},
+    };
+    AdsRig game(AdsRig::online(Platform::Ios));
+    for (const Case& c : cases) {
+        c.make(game.ads)._reload();
+        const ScriptedWebView& view = *game.rig.webViews.views.back();
+        EXPECT_THAT(view.loads, ElementsAre(MatchesRegex(".*/quarn_" + c.file + ".php[?].*&d_w=640" + c.keys +
+                                                         "&v_no=.*")));
+        EXPECT_EQ((Rect{0, 0, view.viewPort.width, view.viewPort.height}), c.size) << c.file;
+    }
+}
+
 TEST(AdPages, NoValueBreaksOutOfTheTemplate) {
     const std::string hostile = "\"'></script><b>\\\n";
     HeadlessOptions options{.platform = Platform::Ios};
