@@ -57,8 +57,8 @@ void Baking::forEachProduct(const std::function<void(Clip&, std::function<void()
         });
     }
     for (const ItemClip& cookies : COOKIES) {
-        listen(stage_.child(cookies.clip), [this, cookies] {
-            if (!give_(cookies.item)) return;
+        listen(stage_.child(cookies.clip), [this] {
+            if (!give_(cookieKind())) return;
             cookStat = CookStat::End;
             layOut({});
         });
@@ -140,13 +140,16 @@ void Baking::bake() {
 }
 
 void Baking::setCookie() {
+    // Cookies taken from under the falling sauce were the only batch.
+    if (cookStat == CookStat::End) return;
     cookStat = CookStat::Baked;
     stage_.child("teppan_mc").show();
-    if (tabascoUseFlg) {
-        layOut(chocopenUseFlg ? "KARADECOCOOKIES" : "KARACOOKIES");
-    } else {
-        layOut(chocopenUseFlg ? "DECOCOOKIES" : "COOKIES");
-    }
+    layOut(cookieKind());
+}
+
+std::string_view Baking::cookieKind() const {
+    if (tabascoUseFlg) return chocopenUseFlg ? "KARADECOCOOKIES" : "KARACOOKIES";
+    return chocopenUseFlg ? "DECOCOOKIES" : "COOKIES";
 }
 
 void Baking::layOut(std::string_view item) {

@@ -35,6 +35,8 @@ private:
     void setKiji(bool spicy);
     void bake();
     void setCookie();
+    /// The item that the batch is by now. Sauce counts from the moment it is dropped.
+    std::string_view cookieKind() const;
     /// Shows the cookies that are this item, and no others.
     void layOut(std::string_view item);
     void start(std::string_view clip) const { stage_.child(clip).gotoAndPlay(2); }
