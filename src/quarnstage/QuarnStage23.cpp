@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
@@ -55,6 +56,7 @@ void QuarnStage23::input_point(Point target) {
 
 void QuarnStage23::update() {
     if (toClearFlg) {
+        dodge();
         if (++clearCnt > CLEAR_CNT_MAX) gameclear();
         return;
     }
@@ -104,10 +106,7 @@ void QuarnStage23::startKozouB() {
 void QuarnStage23::chase(Monk& monk) {
     const Point hero = sh.position();
     const bool inRange = monk.notices(hero);
-    if (inRange && monk.catches(hero)) {
-        if (!monk.seated()) monk.figure.child("_in").gotoAndStop("gloating");
-        return gameover();
-    }
+    if (inRange && monk.catches(hero)) return gameover();
     if (monk.seated()) return;
     if (inRange) {
         monk.figure.gotoAndStop(monk.headingTo(hero).facing());
@@ -140,6 +139,14 @@ void QuarnStage23::startClearWait() {
     child("kozouA_end_mc").gotoAndPlay(2);
     child("kozouB_end_mc").gotoAndPlay(2);
     replaceHero(sh_stop);
+    sh_stop.gotoAndStop("ducking");
+}
+
+// Wherever the chase left him, he must not hide the monks' undoing.
+void QuarnStage23::dodge() {
+    const Point refuge = child("refuge").position();
+    sh_stop.moveTo(std::lerp(sh_stop.x(), refuge.x, DODGE_SHARE),
+                   std::lerp(sh_stop.y(), refuge.y, DODGE_SHARE));
 }
 
 void QuarnStage23::gameover() {
@@ -147,6 +154,7 @@ void QuarnStage23::gameover() {
     QuarnStage::gameover();
     replaceHero(sh_gameover);
     sh_gameover.gotoAndPlay(2);
+    for (Monk* monk : {&kozouA, &kozouB}) monk->gloatOver(sh.position());
     child("onlookers").gotoAndStop("FRAME_GAMEOVER");
     playSE(SE_Water4);
 }

@@ -17,6 +17,7 @@ public:
 private:
     static constexpr int SH_MOVE_SPEED = 10;
     static constexpr int CLEAR_CNT_MAX = 72;
+    static constexpr double DODGE_SHARE = 0.25;  ///< Of the way still to go, each tick.
     enum Card { CARD_CAUGHT, CARD_CLEAR };
 
     void update() override;
@@ -30,6 +31,7 @@ private:
     void chase(Monk& monk);
     void startKozouB();
     void startClearWait();
+    void dodge();
     /// Whether a wall, the tyre or the pond is in the way there.
     bool hitTestsPoint(Point point) const;
     /// Another picture of the hero takes the place and the layer of the walking one.

@@ -35,4 +35,10 @@ bool Monk::takeSeat() {
     return true;
 }
 
+void Monk::gloatOver(Point hero) {
+    if (seated_ || !notices(hero)) return;
+    figure.gotoAndStop(hero.x < figure.x() ? "left" : "right");
+    figure.child("_in").gotoAndStop("gloating");
+}
+
 }  // namespace fizzwick

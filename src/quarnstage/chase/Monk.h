@@ -22,6 +22,8 @@ public:
     Point stepToward(Point hero) const;
     /// Sits him down if he stands on his cushion, and that has been laid out. True on the tick that it does.
     bool takeSeat();
+    /// If he was on the hero's heels, he hops back from the splash and laughs.
+    void gloatOver(Point hero);
 
     Clip& figure;
     Clip& mark;
