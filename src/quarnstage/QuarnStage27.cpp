@@ -10,7 +10,7 @@ enum Card { ScaredByYuto, ScaredByAkira, ScaredByUmbrella, RealGhost };
 constexpr int AT_THE_REEDS = 40;
 constexpr int AT_THE_SECOND_SCREEN = 241;
 constexpr int AT_THE_WELL = 308;
-constexpr int AT_THE_GATE = 401;
+constexpr int PAST_THE_WELL = 401;
 
 constexpr int PAUSE_CNT_MAX1 = 48;
 constexpr int PAUSE_CNT_MAX2 = 60;
@@ -36,7 +36,7 @@ void QuarnStage27::_start() {
     onFrame(AT_THE_REEDS, [this] { meetYuto(); });
     onFrame(AT_THE_SECOND_SCREEN, [this] { scene.moveStage(1); });
     onFrame(AT_THE_WELL, [this] { meetAkira(); });
-    onFrame(AT_THE_GATE, [this] { meetGhost(); });
+    onFrame(PAST_THE_WELL, [this] { meetGhost(); });
     onCall("akiraScares", [this] {
         if (!kappaUseFlg) playSE(SE_Odokashi);
     });
