@@ -30,12 +30,22 @@ QuarnStage12::Kind QuarnStage12::kindOf(std::string_view item) {
 void QuarnStage12::_start() {
     oto_item.gotoAndStop(EBI2);
     RouletteStage::_start();
-    onTap(oto_item, [this] {
-        if (!selectedFlg && brothersSushi() != NONE) pickUp(oto_item, itemOf(brothersSushi()));
-    });
+    onTap(oto_item, &QuarnStage12::_oto_item);
     for (int place = 0; place < ROOLET_ITEM_NUM; ++place)
         onTap(roolet_mc.child("tap" + std::to_string(place)), [this, place] { takeFromRing(place); });
     showPlates();
+}
+
+void QuarnStage12::_oto_item() {
+    if (selectedFlg || brothersSushi() == NONE) return;
+    pickUp(oto_item, itemOf(brothersSushi()));
+    showBrothersMood();
+}
+
+// He howls until he has a shrimp again, and cannot tell one from the other.
+void QuarnStage12::showBrothersMood() {
+    const bool hasShrimp = brothersSushi() == EBI || brothersSushi() == EBI2;
+    oto_mc.child("_in").gotoAndStop(hasShrimp ? "FRAME_CONTENT" : "FRAME_ROBBED");
 }
 
 void QuarnStage12::takeFromRing(int place) {
@@ -51,6 +61,7 @@ bool QuarnStage12::accept(const Drop& drop) {
     if (drop.on(chabudai_mc) && brothersSushi() == NONE) {
         oto_item.gotoAndStop(kind);
         oto_item.show();
+        showBrothersMood();
         return true;
     }
     return drop.on(roolet_mc) && putOnRing(kind);

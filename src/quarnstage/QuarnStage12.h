@@ -31,6 +31,8 @@ private:
     void lastFrame() override;
     void showButtons() override;
 
+    void _oto_item();
+    void showBrothersMood();
     void takeFromRing(int place);
     bool putOnRing(Kind kind);
     void passPlatesOn();
