@@ -23,6 +23,7 @@ enum Mark {
 };
 
 constexpr double POLICE_DISTANCE = 790;
+constexpr int POLICE_ARRIVED = 46;  // A frame of their raid.
 
 }  // namespace
 
@@ -202,9 +203,13 @@ void QuarnStage18::raiseAlarm() {
     red_layer.gotoAndPlay(2);
     child("keihouRamp_mc").gotoAndPlay(2);
     playSE(SE_Alert);
+    sendPolice(2);
+}
+
+void QuarnStage18::sendPolice(int fromFrame) {
     keisatsu_mc.setX(sh.x() - POLICE_DISTANCE);
     keisatsu_mc.show();
-    keisatsu_mc.gotoAndPlay(2);
+    keisatsu_mc.gotoAndPlay(fromFrame);
 }
 
 void QuarnStage18::openDoor() {
@@ -267,6 +272,8 @@ void QuarnStage18::gameover() {
     if (ended()) return;
     QuarnStage::gameover();
     become(Hero::Roped);
+    // The view is about to leave the guards at their door, and somebody has to be holding the rope.
+    if (doorOpenFlg && !keihouFlg && mainStageNo == 0) sendPolice(POLICE_ARRIVED);
     scene.moveStage(mainStageNo);
     playSE(SELOOP_Alert2_L);
 }

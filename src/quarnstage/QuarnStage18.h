@@ -45,6 +45,7 @@ private:
     void wearGoggles(bool worn);
     void showSecurity();
     void raiseAlarm();
+    void sendPolice(int fromFrame);
     void stopInHisTracks();
     void goToScreen(int screen);
     void become(Hero state);
