@@ -37,13 +37,17 @@ TEST(Pan, TheLockStopsThePlayerButNotTheStage) {
     EXPECT_TRUE(play.shows("right_btn"));
 }
 
-TEST(Pan, AStageSentOutOfRangeStaysThere) {
+TEST(Pan, AStageSentOutOfRangeStaysThereUntilAButtonStepsBackIn) {
     Play play;
     GameScene& scene = play.begin();
-    scene.moveStage(2);
+    scene.moveStage(1);
     scene.moveStage(0);
     play.tick(20);
-    EXPECT_EQ(play.stage().x(), -1280);
+    EXPECT_EQ(play.stage().x(), -640);
+
+    play.tapOn("left_btn");
+    play.tick(20);
+    EXPECT_EQ(play.stage().x(), -320);
 }
 
 /// Where the rings in use are, in pool order.

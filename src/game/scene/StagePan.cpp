@@ -30,12 +30,13 @@ void StagePan::moveTo(int screen) {
     hideButtons();
 }
 
+// The step is taken first, so that a button also brings back a stage that was sent one screen too far.
 void StagePan::moveLeft() {
-    if (canMoveLeft()) moveTo(screen_ - 1);
+    if (canMoveLeft()) moveTo(--screen_);
 }
 
 void StagePan::moveRight() {
-    if (canMoveRight()) moveTo(screen_ + 1);
+    if (canMoveRight()) moveTo(++screen_);
 }
 
 void StagePan::lock() {
