@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "ads/AdManager.h"
 #include "framework/data/Pro.h"
 #include "framework/storage/MySqlLite.h"
@@ -110,6 +112,18 @@ TEST(StartUp, AndroidGetsNoUnaskedInterstitialAndNoPush) {
         game.main.sceneController->push_display();
         EXPECT_EQ(ads.zengamenCnt, expected ? 1 : 0);
     }
+}
+
+TEST(StartUp, TheErrorPageStaysOnTopWhileTheCurtainMovesBeneathIt) {
+    const TempDir saves;
+    std::ofstream(saves.path() / "quarnDB.db") << std::string(4096, 'x');
+    Headless rig({.dataDir = saves.path()});
+    const Main& main = startGame();
+    for (int tick = 0; tick < 72; ++tick) {
+        rig.tick();
+        ASSERT_EQ(main.children().back()->name, "error_overlay") << "on tick " << tick;
+    }
+    EXPECT_TRUE(main.sceneController->is_start());
 }
 
 }  // namespace

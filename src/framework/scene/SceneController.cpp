@@ -133,6 +133,8 @@ void SceneController::swapScenes() {
     blackObiDisplay();
     loading_->gotoAndStop(Loading::HOLD_FRAME);
     if (main_.outside->interstitialShows()) main_.outside->raiseInterstitial();
+    // The error page raises itself early in each tick, which would leave the curtain over it for this one.
+    if (Clip* errorPage = main_.find("error_overlay")) main_.addChild(*errorPage);
 }
 
 std::shared_ptr<IFScene> SceneController::buildIncoming() {
