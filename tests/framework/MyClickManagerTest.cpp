@@ -130,5 +130,15 @@ TEST_F(Touches, AnEntryOutlivesItsObjectHarmlessly) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Touches, AButtonReturnsToItsOwnRestingBrightness) {
+    clicks.addEventListener(button, note('t'));
+    clicks.setDefaultMeido(button, -0.5);
+    EXPECT_DOUBLE_EQ(brightness(), 0.5);
+    finger.press(ON);
+    EXPECT_DOUBLE_EQ(brightness(), 0.7);
+    finger.release(ON);
+    EXPECT_DOUBLE_EQ(brightness(), 0.5);
+}
+
 }  // namespace
 }  // namespace fizzwick

@@ -123,5 +123,36 @@ TEST_F(Sound, MusicFadedOutWhilePausedCanBePlayedAgain) {
     EXPECT_EQ(only().symbol, "Main1Sound");
 }
 
+TEST_F(Sound, AFadeOutStartsFromTheVolumeOfTheMoment) {
+    sound.playFadeBGM(S::BGM_Main1, 400);
+    gainsOver(4);
+    sound.stopFadeBGM(200);
+    EXPECT_THAT(gainsOver(24), Pointwise(DoubleEq(), {0.5, 0.25}));
+    EXPECT_TRUE(rig.audio.playing().empty());
+
+    sound.playBGM(S::BGM_Main1);
+    sound.setMuted(true);
+    sound.stopFadeBGM();
+    sound.setMuted(false);
+    EXPECT_THAT(gainsOver(48), Pointwise(DoubleEq(), {1.0, 0.0}));
+    EXPECT_TRUE(rig.audio.playing().empty());
+}
+
+TEST_F(Sound, AFadeOutGoesOnAfterAPauseButDoesNotCarryOverToTheNextTune) {
+    sound.playBGM(S::BGM_Main1);
+    sound.stopFadeBGM(400);
+    rig.tick();
+    sound.chudanBGM();
+    rig.tick(50);
+    sound.rePlayBGM();
+    EXPECT_THAT(gainsOver(24), Pointwise(DoubleEq(), {0.75, 0.5, 0.25}));
+
+    sound.playBGM(S::BGM_Main1);
+    sound.stopFadeBGM(400);
+    sound.playBGM(S::BGM_Main2);
+    EXPECT_EQ(gainsOver(24), std::vector{1.0});
+    EXPECT_EQ(only().symbol, "Main2Sound");
+}
+
 }  // namespace
 }  // namespace fizzwick

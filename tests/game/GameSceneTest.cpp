@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
+#include "framework/sound/SoundMaster.h"
 #include "game/scene/Snapshot.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
@@ -102,6 +103,19 @@ TEST(GameScene, TheSoundButtonTogglesAndAsksForASave) {
         EXPECT_EQ(play.main.soundNGFlg, muted);
         EXPECT_EQ(button.currentLabel(), muted ? "FRAME_OFF" : "FRAME_ON");
         EXPECT_TRUE(play.main.soSaveFlg);
+    }
+}
+
+TEST(GameScene, TheSoundSwitchIsAsThePlayerLeftItAfterARestart) {
+    const TempDir saves;
+    for (const bool muted : {false, true, false}) {
+        Play play({.dataDir = saves.path()});
+        const Clip& button = play.begin().child("header_mc.sound_btn");
+        EXPECT_EQ(button.currentLabel(), muted ? "FRAME_OFF" : "FRAME_ON");
+        play.main.soundMaster->playBGM(SoundMaster::BGM_Main1);
+        EXPECT_EQ(play.rig.audio.playing().at(0).gain, muted ? 0 : 1);
+        play.tap(button);
+        play.tick(25);
     }
 }
 

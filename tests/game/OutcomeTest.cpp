@@ -3,6 +3,7 @@
 #include "Play.h"
 #include "ads/AdManager.h"
 #include "runtime/display/TextField.h"
+#include "support/ScriptedExtensions.h"
 
 namespace fizzwick {
 namespace {
@@ -144,6 +145,58 @@ TEST(Outcome, PromptsFollowAClearByReviewStep) {
         EXPECT_EQ(play.pops().anke._isActive(), given.prompt == "anke");
         EXPECT_EQ(play.pops().review._isActive(), given.prompt == "review");
         EXPECT_EQ(play.main.ad_rectan600->is_start(), given.ads && given.prompt.empty());
+    }
+}
+
+TEST(Outcome, WithoutAdsTheHintButtonsGoAndTheOthersStayCentred) {
+    ScriptedExtensions noAds;
+    Play play({.platform = Platform::Android, .extensions = &noAds});
+    GameScene& scene = play.begin();
+    scene.openMenuPop();
+    play.awaitOpen(play.pops().menu);
+    EXPECT_TRUE(play.shows("menuPop._in.retry_btn"));
+    EXPECT_FALSE(play.shows("menuPop._in.hint_btn"));
+    scene.closePopUp(play.pops().menu);
+
+    play.stage().EVENT_GAMEOVER.emit();
+    play.await("gameoverPop.retry_btn");
+    play.tick(12);
+    EXPECT_FALSE(play.shows("gameoverPop.hint_btn"));
+    EXPECT_NEAR(play.middleOf("gameoverPop.select_btn").x + play.middleOf("gameoverPop.retry_btn").x,
+                Main::stageWidth, 2);
+    play.tapOn("gameoverPop.retry_btn");
+    EXPECT_TRUE(play.isLeaving());
+}
+
+TEST(Outcome, TheBannerShowsDuringPlayButNeverBesideAnOutcomePopUp) {
+    for (const auto outcome : {&IFQuarnStage::EVENT_CLEAR, &IFQuarnStage::EVENT_GAMEOVER}) {
+        HeadlessOptions options;
+        options.settings.houseAds = true;
+        Play play(options);
+        play.main.adManager->initBanner([] {});
+        play.tick();
+        const Clip& banner = runtime().stage().child("banner_strip.banner");
+        play.begin();
+        EXPECT_TRUE(banner.visible);
+        runtime().deactivate();
+        EXPECT_FALSE(banner.visible);
+        runtime().activate();
+        EXPECT_TRUE(banner.visible);
+
+        (play.stage().*outcome).emit();
+        play.tick(36);
+        EXPECT_TRUE(banner.visible);
+        play.tick();
+        EXPECT_FALSE(banner.visible);
+        runtime().deactivate();
+        runtime().activate();
+        EXPECT_FALSE(banner.visible);
+
+        play.scene()._retry();
+        GameScene& next = play.awaitScene<GameScene>();
+        EXPECT_TRUE(banner.visible);
+        next.toTitleScene();
+        EXPECT_FALSE(banner.visible);
     }
 }
 
