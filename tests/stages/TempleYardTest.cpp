@@ -30,9 +30,9 @@ TEST_F(TempleYardTest, AMonkSitsOnlyOnTheCushionItselfAndOnlyOnceItIsOut) {
     monk.figure.moveTo(monk.mark.position());
     EXPECT_FALSE(monk.takeSeat());
     monk.mark.show();
-    monk.figure.moveBy(46, -28);  // Within its box.
+    monk.figure.moveBy(53, -32);  // Within its box.
     EXPECT_FALSE(monk.takeSeat());
-    monk.figure.moveBy(-10, 28);
+    monk.figure.moveBy(-12, 32);
     EXPECT_TRUE(monk.takeSeat());
 }
 
