@@ -1,6 +1,7 @@
 #include "framework/data/StatusManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -113,7 +114,9 @@ void StatusManager::play_loop() {
 bool StatusManager::saveStageClearData(int stage) {
     const bool wasClear = isStageClear(stage);
     if (!raiseStageFlag(CLEARED, stage)) return false;
-    if (!wasClear) setCount(CLEAR_COUNT, stageClearNum() + 1);
+    // A damaged record may hold any count.
+    if (!wasClear && stageClearNum() < std::numeric_limits<int>::max())
+        setCount(CLEAR_COUNT, stageClearNum() + 1);
     return true;
 }
 
