@@ -32,6 +32,8 @@ StereoSamples decodeSoundFile(const std::filesystem::path& file) {
     std::vector<float> block(BLOCK_FRAMES * channels);
 
     StereoSamples samples{.rate = decoder.samplerate()};
+    constexpr sf_count_t PLAUSIBLE_FRAMES = 10'000'000;  // A damaged file may claim any length.
+    samples.values.reserve(2 * std::clamp<sf_count_t>(decoder.frames(), 0, PLAUSIBLE_FRAMES));
     while (const auto frames = static_cast<std::size_t>(decoder.readf(block.data(), BLOCK_FRAMES))) {
         for (std::size_t at = 0; at < frames * channels; at += channels) {
             samples.values.push_back(toSample(block[at]));

@@ -27,11 +27,11 @@ public:
 private:
     class LazyRecording;
 
-    /// Waits until the device has opened or failed to.
     /// Decoded recordings by symbol, the last played first. All of them at once would outweigh the pictures.
     using Recent = std::list<std::pair<std::string, std::unique_ptr<Recording>>>;
 
     Recording& decoded(const std::string& symbol);
+    /// Waits until the device has opened or failed to.
     Audio& output();
 
     std::filesystem::path soundsDir_;
