@@ -97,6 +97,14 @@ TEST(Drawing, ACapturedPictureStaysAsItWasAndIsSharpWhenEnlarged) {
     EXPECT_EQ(box.rig.draw().pixel(89, 89), 0xFFFF0000);
 }
 
+TEST(Drawing, ATranslucentGroupCanBeMirrored) {
+    Sandbox box("one: {children: [{use: flag, x: 100, sx: -0.85, sy: 0.85}]}",
+                R"(<g id="flag"><g opacity="0.5"><rect width="60" height="60" fill="#F00"/></g></g>)");
+    box.place("one");
+    EXPECT_EQ(box.rig.draw().pixel(50, 20), 0xFF800000);
+    EXPECT_EQ(box.rig.draw().pixel(101, 20), 0xFF000000);
+}
+
 TEST(Drawing, TheCacheIsBounded) {
     Sandbox box("{}", Sandbox::SHAPES, 160, 240);
     Clip& disc = box.place("disc");

@@ -9,7 +9,24 @@
 namespace fizzwick {
 namespace {
 
+BitmapCache::Raster mirrored(const BitmapCache::Raster& upright, const Matrix& mirror) {
+    const auto& [source, corner] = upright;
+    const Rect box = mirror.map(Rect{corner.x, corner.y, 1.0 * source.width(), 1.0 * source.height()});
+    Image image(source.width(), source.height());
+    const Context cr = image.context();
+    const cairo_matrix_t matrix = toCairo(Matrix::translation(-box.x, -box.y) * mirror);
+    cairo_set_matrix(cr.get(), &matrix);
+    cairo_set_source_surface(cr.get(), source.surface(), corner.x, corner.y);
+    cairo_paint(cr.get());
+    return {std::move(image), {box.x, box.y}};
+}
+
 BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) {
+    // librsvg cannot size the layer of a translucent group under a mirror.
+    if (scaleX < 0 || scaleY < 0) {
+        return mirrored(rasterise(art, std::abs(scaleX), std::abs(scaleY)),
+                        {std::copysign(1, scaleX), 0, 0, std::copysign(1, scaleY), 0, 0});
+    }
     const Matrix scaling{scaleX, 0, 0, scaleY, 0, 0};
     const Rect box = scaling.map(art.bounds()).roundedOut().inflated(1);  // A clear border, for filtering.
     Image image(static_cast<int>(box.width), static_cast<int>(box.height));
