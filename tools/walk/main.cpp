@@ -74,28 +74,33 @@ int playAtRandom(const Options& options, int ticks, int stage) {
 
 int main(int argc, char** argv) {
     Options options;
-    std::pair size{options.game.width, options.game.height};
+    std::vector size{options.game.width, options.game.height};
 
     CLI::App app("Plays Fizzwick's walkthroughs without a window.");
     app.add_option("files", options.files, "Walkthroughs");
-    std::pair<std::uint64_t, int> monkey;
-    const CLI::Option* monkeyGiven = app.add_option("--monkey", monkey, "Play at random: SEED TICKS");
+    std::vector<int> monkey;
+    const CLI::Option* monkeyGiven =
+        app.add_option("--monkey", monkey, "Play at random: SEED TICKS")->expected(2);
     int monkeyStage = -1;
     app.add_option("--stage", monkeyStage, "Keep the monkey to this stage class");
-    app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));
+    app.add_option("--size", size, "The screen, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 8192));
     app.add_option("--device", options.game.platform, "The device to be")
         ->transform(CLI::CheckedTransformer(platformsByName()));
     app.add_option("--data-dir", options.game.dataDir, "Keep the save here instead of starting afresh");
     app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
     app.add_option("--only", options.only, "Only the plays with this in their title");
     CLI11_PARSE(app, argc, argv);
-    std::tie(options.game.width, options.game.height) = size;
+    options.game.width = size[0];
+    options.game.height = size[1];
 
     try {
         if (!options.game.dataDir.empty()) std::filesystem::create_directories(options.game.dataDir);
         if (monkeyGiven->count() == 0) return playAll(options);
-        options.game.seed = monkey.first;
-        return playAtRandom(options, monkey.second, monkeyStage);
+        options.game.seed = monkey[0];
+        return playAtRandom(options, monkey[1], monkeyStage);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
