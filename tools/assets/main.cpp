@@ -17,8 +17,11 @@ CLI::App* addPreview(CLI::App& app, const std::string& name, const std::string& 
     command->add_option("-o,--output", preview.output, "The PNG file to write");
     command->add_option("--region", preview.region, "What to show, as x,y,width,height")
         ->delimiter(',')
-        ->expected(4);
-    command->add_option("--frames", preview.frames, "The frames to show, as 2,10,40")->delimiter(',');
+        ->expected(4)
+        ->allow_extra_args(false);
+    command->add_option("--frames", preview.frames, "The frames to show, as 2,10,40")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     command->add_option("--scale", preview.scale, "Pixels to a stage unit")->check(CLI::Range(0.05, 8.0));
     command->add_option("--columns", preview.columns, "Pictures in a row");
     return command;

@@ -18,10 +18,16 @@ struct Options {
     std::string only;
 };
 
+void discardSave(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return;
+    for (const char* file : {"quarnDB.db", "quarnDB_BACKUP.db"}) std::filesystem::remove(dataDir / file);
+}
+
 bool passes(const walk::Play& play, const Options& options, const std::string& sheetName) {
     ContactSheet sheet;
     bool passed = true;
     try {
+        if (play.stage() >= 0) discardSave(options.game.dataDir);
         walk::Player player(play, options.game);
         if (!options.sheets.empty()) player.recordInto(sheet);
         player.run();
@@ -79,17 +85,19 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Fizzwick's walkthroughs without a window.");
     app.add_option("files", options.files, "Walkthroughs");
     std::vector<int> monkey;
-    const CLI::Option* monkeyGiven =
-        app.add_option("--monkey", monkey, "Play at random: SEED TICKS")->expected(2);
+    const CLI::Option* monkeyGiven = app.add_option("--monkey", monkey, "Play at random: SEED TICKS")
+                                         ->expected(2)
+                                         ->allow_extra_args(false);
     int monkeyStage = -1;
     app.add_option("--stage", monkeyStage, "Keep the monkey to this stage class");
     app.add_option("--size", size, "The screen, as WxH")
         ->delimiter('x')
         ->expected(2)
+        ->allow_extra_args(false)
         ->check(CLI::Range(64, 8192));
     app.add_option("--device", options.game.platform, "The device to be")
         ->transform(CLI::CheckedTransformer(platformsByName()));
-    app.add_option("--data-dir", options.game.dataDir, "Keep the save here instead of starting afresh");
+    app.add_option("--data-dir", options.game.dataDir, "Keep the save here; a `stage` line replaces it");
     app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
     app.add_option("--only", options.only, "Only the plays with this in their title");
     CLI11_PARSE(app, argc, argv);
