@@ -46,7 +46,7 @@ public:
         if (!paint.color.empty()) setAttribute(wrapper, "color", paint.color);
         if (!paint.line.empty()) setAttribute(wrapper, "stroke-width", paint.line);
         copy(element, wrapper);
-        expandShorthand(document_);
+        expandShorthand(document_.root());
 
         std::ostringstream markup;
         document_.print(markup, "", pugi::format_raw);

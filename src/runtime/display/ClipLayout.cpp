@@ -74,7 +74,7 @@ std::shared_ptr<DisplayObject> Clip::build(const ChildDef& child) {
         clip->touchChildren = clip->touchChildren && child.touch;
     }
 
-    const std::shared_ptr<DisplayObject> object = clip ? clip : makeLeaf(child);
+    std::shared_ptr<DisplayObject> object = clip ? clip : makeLeaf(child);
     object->name = child.name;
     object->touchEnabled = object->touchEnabled && child.touch;
     if (child.mask) object->mask = std::make_shared<Shape>(child.mask);

@@ -111,8 +111,7 @@ void Pointer::rollTo(const std::vector<Watched<DisplayObject>>& chain) {
         if (object && !holds(chain, object.get()))
             object->dispatch({PointerType::RollOut, object.get(), position_});
     }
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
-        const auto& object = *link;
+    for (const auto& object : std::vector(chain.rbegin(), chain.rend())) {
         if (object && !holds(before, object.get()))
             object->dispatch({PointerType::RollOver, object.get(), position_});
     }

@@ -30,7 +30,7 @@ HeadlessOptions withAds(HeadlessOptions options) {
 
 }  // namespace
 
-Monkey::Monkey(HeadlessOptions options, int onlyStage)
+Monkey::Monkey(const HeadlessOptions& options, int onlyStage)
     : game_(withAds(options)), chance_(~options.seed), onlyStage_(onlyStage), nextStage_(below(STAGE_COUNT)) {
     game_.rig.webViews.web = [this](const std::string&) {
         return oneIn(4) ? std::nullopt : std::optional<std::string>("An ad");

@@ -13,7 +13,7 @@ namespace fizzwick::walk {
 class Monkey final {
 public:
     /// With a stage class it keeps to that one; with -1 it visits all.
-    Monkey(HeadlessOptions options, int onlyStage);
+    Monkey(const HeadlessOptions& options, int onlyStage);
 
     /// Throws on an error, a storage failure, or a play that will not end.
     void play(int ticks);
