@@ -29,7 +29,6 @@ void BaseInterAdMC::_ini(Clip& placeholder, Clip& closeButton) {
     ad1 = makeSlot();
     ad2 = makeSlot();
     ad = ad1.get();
-    resetSceneChanges();
     adChangeCntMax = FIRST_RELOAD_GAP_SEC * main.fps;
     setHouchiOn(true);
     ticked_ = runtime().ticked.connect([this] { tick(); });
@@ -43,11 +42,6 @@ std::unique_ptr<Ad> BaseInterAdMC::makeSlot() const {
     if (url_html) slot->setHtml(*url_html);
     slot->_set_position(*placeholder_);
     return slot;
-}
-
-void BaseInterAdMC::setSceneChangeOn(bool on) {
-    sceneChangeOn = on;
-    if (!on) resetSceneChanges();
 }
 
 void BaseInterAdMC::setHouchiOn(bool on) {
@@ -64,17 +58,10 @@ void BaseInterAdMC::setHouchiOn(bool on) {
 }
 
 void BaseInterAdMC::setHouchiDispSec(int seconds) {
-    lastCMTime = runtime().ports.clock.unixSeconds();
     houchiFPSCntMax = seconds * main.fps;
 }
 
-void BaseInterAdMC::resetSceneChanges() {
-    kirikaeCntNow = 0;
-    lastCMTime = runtime().ports.clock.unixSeconds();
-}
-
 void BaseInterAdMC::clear() {
-    resetSceneChanges();
     houchiFPSCntNow = 0;
 }
 
@@ -124,7 +111,6 @@ void BaseInterAdMC::chooseSlot() {
 void BaseInterAdMC::clearTheWay() {
     adManager._stop_jishaWall();
     adManager._stop_jishaZengamen();
-    adManager._stop_clickReword();
     adManager._adChudanAll();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,33 +9,22 @@
 
 namespace fizzwick {
 
-/// The web interstitial: an overlay that shows an ad page on return to the app, after idle time, or between
-/// scenes. It alternates between two slots, so that one can load while the other holds a page.
+/// The web interstitial: an overlay that shows an ad page on return to the app or after idle time. It
+/// alternates between two slots, so that one can load while the other holds a page.
 class BaseInterAdMC : public Clip {
 public:
     Ad* ad = nullptr;  ///< The slot of the current or last display.
     bool dispFlg = false;
 
-    // The scene controller decides the scene-change display from these.
-    std::int64_t lastCMTime = 0;  ///< Unix seconds.
-    int dispSec = 30;
-    int kirikaeCntNow = 0;
-    int kirikaeCntMax = 5;
-
-    void setSceneChangeOn(bool on);
-    bool getSceneChangeOn() const { return sceneChangeOn; }
     void setHouchiOn(bool on);
     bool getHouchiOn() const { return houchiOn; }
     void setChudanFukkiOn(bool on) { chudanFukkiOn = on; }
     bool getChudanFukkiOn() const { return chudanFukkiOn; }
 
-    void setSceneChangeDispCnt(int changes) { kirikaeCntMax = changes; }
-    void setSceneChangeDispSec(int seconds) { dispSec = seconds; }
     void setHouchiDispSec(int seconds);
 
     /// Restarts every count that leads to a display.
     void clear();
-    void interAdCntAdd() { ++kirikaeCntNow; }
     /// Reloads the older slot, unless one was reloaded lately.
     void ad_reload();
 
@@ -61,7 +49,6 @@ private:
     void tick();
     void chooseSlot();
     void clearTheWay();
-    void resetSceneChanges();
     void open();
     void _tap();
 
@@ -75,7 +62,6 @@ private:
     Clip* closeButton_ = nullptr;
 
     bool houtiDisp = false;  ///< The current display came of idle time.
-    bool sceneChangeOn = true;
     bool houchiOn = true;
     bool chudanFukkiOn = true;
     int houchiFPSCntNow = 0;  ///< Ticks without a touch.

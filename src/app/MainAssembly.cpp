@@ -29,10 +29,7 @@ void setUpAds(Main& main) {
     ads.useJishaWall(Picture::fromSymbol("JishaBackground"), Picture::fromSymbol("JishaCloseBtn"),
                      Picture::fromSymbol("JishaTitle"));
     ads.useInterAdMC();
-    ads.interAdMC->setSceneChangeDispCnt(3);
-    ads.interAdMC->setSceneChangeDispSec(30);
     ads.interAdMC->setHouchiDispSec(60);
-    ads.interAdMC->setSceneChangeOn(false);
     const bool showsUnasked = !runtime().facts().isAndroid();
     main.outside->setInterstitialDisplays(showsUnasked, showsUnasked);
     main.ad_rectan600 = &ads.addRectangle(600);
