@@ -91,9 +91,6 @@ public:
     bool _is_disp_jishaWall() const;
     void _start_jishaWall();
     void _stop_jishaWall();
-    // This game has no click-reward display.
-    bool _is_disp_clickReword() const { return false; }
-    void _stop_clickReword() {}
 
     /// Saves the web interstitial's resume and idle switches and turns them off, for the time of another ad.
     void holdInterAdSwitches();

@@ -43,7 +43,6 @@ void AdManager::_start_jishaZengamen() {
     ++zengamenCnt;
     _stop_interAdMC();
     _stop_jishaWall();
-    _stop_clickReword();
     _adChudanAll();
 }
 
@@ -60,7 +59,6 @@ void AdManager::_start_jishaWall() {
     jishaWall->_start();
     _stop_interAdMC();
     _stop_jishaZengamen();
-    _stop_clickReword();
     _adChudanAll();
 }
 

@@ -15,9 +15,8 @@ public:
     VideoRewardsPlus(const VideoRewardsPlus&) = delete;
     VideoRewardsPlus& operator=(const VideoRewardsPlus&) = delete;
 
-    // Both tell of a video network of its own, and it has none: the videos are the ad manager's.
+    /// Tells of a video network of its own, and it has none: the videos are the ad manager's.
     bool create() const { return false; }
-    bool isAdAvailable() const { return false; }
 
     /// True if the video is being shown. `onViewed` hears true if the reward is earned, and nothing
     /// otherwise. That may be after its owner has gone: wrap it in the owner's `guard`.

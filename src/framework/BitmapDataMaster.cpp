@@ -23,10 +23,6 @@ PicturePtr BitmapDataMaster::getStageIcon(int classNo) {
     return lasting("IMG_StageIcon" + std::to_string(classNo));
 }
 
-PicturePtr BitmapDataMaster::getTweetIcon() {
-    return lasting("IMG_Tweet");
-}
-
 PicturePtr BitmapDataMaster::getDataIconNone(int rarity) {
     return lasting("IMG_DataIconNone" + rarityIndex(rarity));
 }

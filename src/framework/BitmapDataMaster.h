@@ -23,7 +23,6 @@ public:
     /// Both give null for a number out of range.
     PicturePtr getItemIcon(int itemNo);
     PicturePtr getStageIcon(int classNo);
-    PicturePtr getTweetIcon();
     /// The blank card and the card frame of rarity 1, 2 or 3; any other counts as 1.
     PicturePtr getDataIconNone(int rarity);
     PicturePtr getDataIconWaku(int rarity);

@@ -36,20 +36,6 @@ void MyTweet::_send_for_image(const std::string& text, const PicturePtr& picture
     post(shareText(text), picture);
 }
 
-void MyTweet::_send_for_image_movie(const std::string& text, const PicturePtr& picture,
-                                    const std::string& link) const {
-    post(shareText(text) + "\n\n" + link, picture);
-}
-
-void MyTweet::_send_for_movie(const std::string& text, const std::string& link) const {
-    const std::string message = shareText(text) + "\n\n";
-    if (bridge_.isSupported()) {
-        bridge_.tweet_url(message, link);
-    } else {
-        openSharePage(message + link);
-    }
-}
-
 std::string MyTweet::shareText(const std::string& text) const {
     return appName + "\n" + text + "\nアプリ→" + serverUrl(domain, "/" + appPrefix);
 }

@@ -16,9 +16,6 @@ public:
 
     /// The picture may be null.
     void _send_for_image(const std::string& text, const PicturePtr& picture) const;
-    void _send_for_image_movie(const std::string& text, const PicturePtr& picture,
-                               const std::string& link) const;
-    void _send_for_movie(const std::string& text, const std::string& link) const;
 
 private:
     std::string shareText(const std::string& text) const;

@@ -18,10 +18,8 @@ public:
     /// Empty when the device does not give one.
     std::string get_adid() const;
 
-    // These answer with the extension's text, or with the message of what went wrong.
-    std::string tweet_text(const std::string& text) const;
+    /// Answers with the extension's text, or with the message of what went wrong.
     std::string tweet_img(const std::string& text, const PicturePtr& picture) const;
-    std::string tweet_url(const std::string& text, const std::string& url) const;
 
 private:
     NativeValue askOnIos(std::string_view name) const;
