@@ -30,6 +30,15 @@ busy:
       children: [{use: disc}, {use: ring, x: 30}]
     - {use: disc, x: 0, scale: 2, mask: ring, keys: {30: {x: 160}}}
     - {box: [0, 0, 90, 30], color: "#333", x: 280, y: 260, keys: {30: {rot: 200}}}
+# A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied.
+dimmed:
+  frames: 30
+  children:
+    - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
+    - {puppet: doll, x: 420, y: 450, keys: {10: {}, 20: {pose: behind}}}
+    - {box: [-100, -100, 840, 1160], color: "#000", alpha: 0.1, keys: {8: {alpha: 0.1}, 30: {alpha: 0.7}}}
+    - {use: ring, x: 320, y: 330, sx: 2, spin: 41}
 )";
 
 int differingRows(const Image& a, const Image& b) {
@@ -40,12 +49,13 @@ int differingRows(const Image& a, const Image& b) {
 }
 
 TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
-    for (const auto& [width, height] : {std::pair{640, 960}, {777, 1001}}) {
+    for (const auto& [width, height, name] :
+         {std::tuple{640, 960, "busy"}, {777, 1001, "busy"}, {640, 960, "dimmed"}}) {
         Sandbox box(BUSY, Sandbox::SHAPES, width, height);
-        Clip& busy = box.place("busy");
+        Clip& busy = box.place(name);
         Renderer whole(box.rig.renderer().view());
         for (int tick = 0; tick < 35; ++tick) {
-            if (tick == 14) busy.setChildIndex(busy.childAt(1), 6);
+            if (tick == 14 && busy.numChildren() > 6) busy.setChildIndex(busy.childAt(1), 6);
             box.tick();
             double painted = 0;
             for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
@@ -53,7 +63,7 @@ TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
             whole.draw(runtime().stage());
             ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0)
                 << width << " wide, tick " << tick;
-            EXPECT_TRUE(tick == 0 || painted < width * height * 0.7) << tick;
+            EXPECT_TRUE(tick == 0 || painted < width * height * 0.7 || name != std::string("busy")) << tick;
         }
     }
 }

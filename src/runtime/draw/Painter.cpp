@@ -37,7 +37,7 @@ double bitmapScaleFor(double shown, double area) {
 
 }  // namespace
 
-void Painter::paint(const DrawList& list) {
+void Painter::paint(std::span<const DrawNode> list) {
     for (const DrawNode& node : list) {
         if (node.box.empty() || !wanted_(node.box)) continue;
         if (!node.art) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/DrawList.h"
@@ -14,7 +15,7 @@ public:
     Painter(cairo_t* cr, BitmapCache& cache, double unit, std::function<bool(const Rect&)> wanted)
         : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)) {}
 
-    void paint(const DrawList& list);
+    void paint(std::span<const DrawNode> list);
 
 private:
     void paintGroup(const DrawNode& group);

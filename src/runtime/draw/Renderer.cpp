@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Painter.h"
+#include "runtime/draw/Underlay.h"
 
 namespace fizzwick {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr std::size_t CACHE_FRAMES = 6;
 constexpr std::size_t CACHE_FLOOR = 4U << 20U;
 constexpr double TILE = 8;  // Damage is rounded to tiles, which keeps the region simple.
+// Damage over this share of the picture is worth a picture of the steady nodes beneath it.
+constexpr double UNDERLAY_DAMAGE = 0.25;
 
 /// One piece of art in a frame: everything that decides its pixels, hashed, and where they are.
 struct Stamp {
@@ -31,7 +35,8 @@ std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values) {
     return hash;
 }
 
-void stamp(const DrawList& list, std::uint64_t context, const Rect& within, std::vector<Stamp>& stamps) {
+void stamp(std::span<const DrawNode> list, std::uint64_t context, const Rect& within,
+           std::vector<Stamp>& stamps) {
     for (const DrawNode& node : list) {
         const Rect box = node.box.intersected(within);
         if (box.empty()) continue;
@@ -62,6 +67,12 @@ public:
     bool touches(const Rect& rect) const {
         const cairo_rectangle_int_t pixels = toPixels(rect);
         return cairo_region_contains_rectangle(region_.get(), &pixels) != CAIRO_REGION_OVERLAP_OUT;
+    }
+
+    double area() const {
+        double total = 0;
+        for (const Rect& rect : rects()) total += rect.area();
+        return total;
     }
 
     std::vector<Rect> rects() const {
@@ -112,11 +123,31 @@ Region damageBetween(const std::vector<Stamp>& before, const std::vector<Stamp>&
     return damage;
 }
 
+/// This frame's stamps, and a hash for each run of whole nodes from the start of the list.
+struct Stamps {
+    std::vector<Stamp> all;
+    std::vector<std::uint64_t> prefix{0};
+};
+
+Stamps stampAll(const DrawList& list, const Rect& picture) {
+    Stamps stamps;
+    for (const DrawNode& node : list) {
+        const std::size_t first = stamps.all.size();
+        stamp({&node, 1}, 0, picture, stamps.all);
+        std::uint64_t hash = mix(stamps.prefix.back(), 1);
+        for (std::size_t i = first; i < stamps.all.size(); ++i) hash = mix(hash, stamps.all[i].look);
+        stamps.prefix.push_back(hash);
+    }
+    return stamps;
+}
+
 }  // namespace
 
 struct Renderer::State {
     BitmapCache cache;
-    std::vector<Stamp> shown;
+    Stamps shown;
+    std::size_t steady = 0;  ///< Leading nodes that the last two frames shared.
+    Underlay underlay;
     bool valid = false;
 };
 
@@ -134,6 +165,7 @@ void Renderer::setView(const View& view) {
 
 void Renderer::invalidate() {
     state_->valid = false;
+    state_->underlay.drop();
 }
 
 std::size_t Renderer::cachedBytes() const {
@@ -143,29 +175,42 @@ std::size_t Renderer::cachedBytes() const {
 std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
     const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
+    State& state = *state_;
 
     const DrawList list = listContent(root, view_.toWindow);
-    std::vector<Stamp> stamps;
-    stamp(list, 0, picture, stamps);
-    Region damage = damageBetween(state_->shown, stamps, picture);
-    if (!std::exchange(state_->valid, true)) damage.add(window);
-    state_->shown = std::move(stamps);
+    Stamps stamps = stampAll(list, picture);
+    Region damage = damageBetween(state.shown.all, stamps.all, picture);
+    if (!std::exchange(state.valid, true)) damage.add(window);
+    const std::size_t shared = sharedNodes(state.shown.prefix, stamps.prefix);
+    const std::size_t steady = std::min(shared, std::exchange(state.steady, shared));
+    state.shown = std::move(stamps);
 
     std::vector<Rect> rects = damage.rects();
     if (rects.empty()) return rects;
+    std::size_t beneath = state.underlay.holds(state.shown.prefix);
+    if (beneath == 0 && steady > 0 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+        state.underlay.capture(list, steady, state.shown.prefix, picture, state.cache, view_.toWindow.a,
+                               frame_.width(), frame_.height());
+        beneath = steady;
+    }
+
     const Context cr = frame_.context();
     for (const Rect& rect : rects) addRect(cr.get(), rect);
     cairo_clip(cr.get());
-    setColor(cr.get(), 0x000000);
-    cairo_paint(cr.get());
+    if (beneath > 0) {
+        state.underlay.paintInto(cr.get());
+    } else {
+        setColor(cr.get(), 0x000000);
+        cairo_paint(cr.get());
+    }
     clipTo(cr.get(), picture);
     const auto wanted = [&](const Rect& box) {
         return box.intersects(picture) && damage.touches(box.intersected(picture));
     };
-    Painter(cr.get(), state_->cache, view_.toWindow.a, wanted).paint(list);
+    Painter(cr.get(), state.cache, view_.toWindow.a, wanted).paint(std::span(list).subspan(beneath));
 
-    state_->cache.trim(CACHE_FLOOR +
-                       CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4);
+    state.cache.trim(CACHE_FLOOR +
+                     CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4);
     return rects;
 }
 
