@@ -101,6 +101,16 @@ void QuarnStage::stopSE(const std::string& sound) const {
     main.soundMaster->stopSE(sound);
 }
 
+void QuarnStage::loopWhile(const std::string& loop, bool on, bool& playing) const {
+    if (on == playing) return;
+    playing = on;
+    if (on) {
+        playSE(loop);
+    } else {
+        stopSE(loop);
+    }
+}
+
 bool QuarnStage::stepTimeline(Stepping stepping) {
     if (stopFrameFlg) return true;
     if (frameCnt < totalFrames()) {

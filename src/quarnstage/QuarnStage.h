@@ -80,6 +80,8 @@ protected:
 
     void playSE(const std::string& sound) const;
     void stopSE(const std::string& sound) const;
+    /// Starts or stops a looped sound so that it sounds just while `on`. `playing` remembers which it does.
+    void loopWhile(const std::string& loop, bool on, bool& playing) const;
 
     // The stage's own timeline never plays by itself: `update` steps it, so it waits whenever the stage does.
 

@@ -20,17 +20,8 @@ void QuarnStage3::_start() {
 }
 
 void QuarnStage3::update() {
-    setRetroGameSound(chara_oto_stat == Brother::Playing && scene.stageMoveNo() == BROTHERS_SCREEN);
-}
-
-void QuarnStage3::setRetroGameSound(bool on) {
-    if (on == retroGameSoundFlg) return;
-    retroGameSoundFlg = on;
-    if (on) {
-        playSE(SELOOP_RetroGame);
-    } else {
-        stopSE(SELOOP_RetroGame);
-    }
+    const bool playing = chara_oto_stat == Brother::Playing && scene.stageMoveNo() == BROTHERS_SCREEN;
+    loopWhile(SELOOP_RetroGame, playing, retroGameSoundFlg);
 }
 
 bool QuarnStage3::accept(const Drop& drop) {
@@ -38,7 +29,7 @@ bool QuarnStage3::accept(const Drop& drop) {
     if (chara_oto_stat == Brother::Playing && drop.is("CAKE", otouto_mc)) {
         become(Brother::Looking);
         child("tv_mc.gamen_mc").stop();
-        setRetroGameSound(false);
+        loopWhile(SELOOP_RetroGame, false, retroGameSoundFlg);
         return true;
     }
     if (chara_oto_stat == Brother::Looking && drop.is("FORK", otouto_mc)) {

@@ -37,7 +37,6 @@ private:
     bool menuInView() const { return scene.stageMoveNo() == 0; }
     Clip& line(Command command) const;
     void moveCursor(Command command);
-    void setRetroGameSound(bool on);
     void become(Hero state);
     void become(Brother state);
     void become(Pranksters state);

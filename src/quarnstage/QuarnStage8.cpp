@@ -53,7 +53,7 @@ void QuarnStage8::_start() {
 void QuarnStage8::update() {
     stepCourtship();
     stepClear();
-    stepRetroGameSound();
+    loopWhile(SELOOP_RetroGame, otoutoGameFlg && scene.stageMoveNo() == LIVING_ROOM, retroGameSoundFlg);
 }
 
 void QuarnStage8::onTaken(Item& /*item*/) {
@@ -187,17 +187,6 @@ void QuarnStage8::stepClear() {
     } else if (hasamiClearStat == Fade::Done) {
         winCard(CARD_SCISSORS);
         gameclear();
-    }
-}
-
-void QuarnStage8::stepRetroGameSound() {
-    const bool audible = otoutoGameFlg && scene.stageMoveNo() == LIVING_ROOM;
-    if (audible == retroGameSoundFlg) return;
-    retroGameSoundFlg = audible;
-    if (audible) {
-        playSE(SELOOP_RetroGame);
-    } else {
-        stopSE(SELOOP_RetroGame);
     }
 }
 

@@ -34,7 +34,6 @@ private:
     void kizukuKenta();
     void stepCourtship();
     void stepClear();
-    void stepRetroGameSound();
 
     Clip& sh = child("sh");
     Clip& sh2 = child("sh2");

@@ -17,6 +17,23 @@ TEST_F(StageTimingTest, TheBrothersGameIsHeardOnHisScreenForAsLongAsHePlays) {
     EXPECT_FALSE(heard());
 }
 
+TEST_F(StageTimingTest, TheRainIsHeardUntilTheCloudHasGoneByAndNotAgain) {
+    constexpr int CLOUD_OVERHEAD_FRAME = 466;  // The stage's clip moves the cloud away after this frame,
+    constexpr int CLOUD_GONE_FRAME = 493;      // and out of every window at this one.
+    const auto heard = [this] { return player.game().rig.audio.isPlaying("RainSound"); };
+    const auto runTo = [this](int frame) {
+        while (walk::Game::play().stage().currentFrame() < frame) run("wait 1");
+    };
+    run("stage 0\ntap item:KASA_YELLOW\ndrag KASA_YELLOW sh\nwait 20");
+    EXPECT_TRUE(heard());
+    runTo(CLOUD_OVERHEAD_FRAME);
+    EXPECT_TRUE(heard());
+    runTo(CLOUD_GONE_FRAME + 1);
+    EXPECT_FALSE(heard());
+    run("wait 40");
+    EXPECT_FALSE(heard());
+}
+
 TEST_F(StageTimingTest, TheLightKeepsItsTimeWhileAllElseStandsStill) {
     run("stage 5\ntap clock_tap\ntap hokouBtn_mc\nawait singou_mc yellow");
     const int frame = walk::Game::play().stage().currentFrame();

@@ -62,8 +62,7 @@ void RainStage::letFall(Amatsubu& drop) {
 
 void RainStage::rainFrom(const Rect& zone) {
     const bool inView = zone.left() < viewRight() && viewLeft() < zone.right();
-    if (inView != ameFlg) inView ? playSE(SELOOP_Rain) : stopSE(SELOOP_Rain);
-    ameFlg = inView;
+    loopWhile(SELOOP_Rain, inView, ameFlg);
 
     for (int attempt = 0; inView && attempt < AME_VOLUME; ++attempt) {
         const auto spare = std::ranges::find_if_not(amatsubuVector, &Amatsubu::_isActive);
