@@ -5,6 +5,13 @@
 
 namespace fizzwick {
 
+bool swingDoor(Clip& door, SoundMaster& sounds, const std::string& openSound, const std::string& closeSound) {
+    const bool opening = door.currentLabel() == "FRAME_CLOSE";
+    door.gotoAndStop(opening ? "FRAME_OPEN" : "FRAME_CLOSE");
+    sounds.playSE(opening ? openSound : closeSound);
+    return opening;
+}
+
 Cupboards::Cupboards(const Clip& stage, SoundMaster& sounds) : sounds_(sounds) {
     const Clip& fridge = stage.child("reizouko_mc");
     for (const char* name : {"door1", "door2", "door3", "door4"}) {
@@ -36,9 +43,7 @@ void Cupboards::forEachDoor(const std::function<void(Clip&, std::function<void()
 }
 
 void Cupboards::toggle(const Door& door) {
-    const bool opening = door.clip->currentLabel() == "FRAME_CLOSE";
-    door.clip->gotoAndStop(opening ? "FRAME_OPEN" : "FRAME_CLOSE");
-    sounds_.playSE(opening ? door.openSound : door.closeSound);
+    const bool opening = swingDoor(*door.clip, sounds_, door.openSound, door.closeSound);
     for (const Kept& kept : kept_) {
         if (kept.door == door.clip) kept.thing->visible = opening;
     }

@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/sound/SoundNames.h"
 #include "runtime/display/Clip.h"
 
 namespace fizzwick {
 
 class SoundMaster;
+
+/// Opens a shut door or shuts an open one (its labels FRAME_CLOSE and FRAME_OPEN) with the sound that goes
+/// with it, and answers whether it is open now.
+bool swingDoor(Clip& door, SoundMaster& sounds, const std::string& openSound = SoundNames::SE_TodanaOpen,
+               const std::string& closeSound = SoundNames::SE_TodanaClose);
 
 /// The doors and drawers of a stage's fridge (`reizouko_mc`) and sink cupboard (`sink_mc`), and the things
 /// kept behind them.

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "framework/Main.h"
+#include "quarnstage/Cupboards.h"
+
 namespace fizzwick {
 
 namespace {
@@ -151,10 +154,7 @@ void QuarnStage18::releasePelnar() {
 }
 
 void QuarnStage18::_pelnar_mc2() {
-    const bool opens = pelnar_mc2.currentLabel() == "FRAME_CLOSE";
-    pelnar_mc2.gotoAndStop(opens ? "FRAME_OPEN" : "FRAME_CLOSE");
-    gorgle_mc.visible = opens && !gorgleGetFlg;
-    playSE(opens ? SE_TodanaOpen : SE_TodanaClose);
+    gorgle_mc.visible = swingDoor(pelnar_mc2, *main.soundMaster) && !gorgleGetFlg;
 }
 
 void QuarnStage18::_gorgle_mc() {

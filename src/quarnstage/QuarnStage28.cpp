@@ -1,5 +1,8 @@
 #include "quarnstage/QuarnStage28.h"
 
+#include "framework/Main.h"
+#include "quarnstage/Cupboards.h"
+
 namespace fizzwick {
 
 namespace {
@@ -102,10 +105,7 @@ void QuarnStage28::_kasai_btn() {
 }
 
 void QuarnStage28::_shoukasen_mc() {
-    const bool opening = shoukasen_mc.currentLabel() == "FRAME_CLOSE";
-    shoukasen_mc.gotoAndStop(opening ? "FRAME_OPEN" : "FRAME_CLOSE");
-    ame_mc.visible = opening && !ameGetFlg;
-    playSE(opening ? SE_TodanaOpen : SE_TodanaClose);
+    ame_mc.visible = swingDoor(shoukasen_mc, *main.soundMaster) && !ameGetFlg;
 }
 
 void QuarnStage28::_ame_mc() {
