@@ -91,6 +91,9 @@ public:
     bool _is_disp_jishaWall() const;
     void _start_jishaWall();
     void _stop_jishaWall();
+    /// What a display does as it starts: it closes the others and pauses the web-view ads beneath it.
+    enum class Display { InterAd, Zengamen, Wall };
+    void makeWayFor(Display starting);
 
     /// Saves the web interstitial's resume and idle switches and turns them off, for the time of another ad.
     void holdInterAdSwitches();

@@ -41,9 +41,7 @@ bool AdManager::_is_disp_jishaZengamen() const {
 void AdManager::_start_jishaZengamen() {
     if (jishaZengamen == nullptr) return;
     ++zengamenCnt;
-    _stop_interAdMC();
-    _stop_jishaWall();
-    _adChudanAll();
+    makeWayFor(Display::Zengamen);
 }
 
 void AdManager::_stop_jishaZengamen() {
@@ -57,13 +55,18 @@ bool AdManager::_is_disp_jishaWall() const {
 void AdManager::_start_jishaWall() {
     if (jishaWall == nullptr) return;
     jishaWall->_start();
-    _stop_interAdMC();
-    _stop_jishaZengamen();
-    _adChudanAll();
+    makeWayFor(Display::Wall);
 }
 
 void AdManager::_stop_jishaWall() {
     if (_is_disp_jishaWall()) jishaWall->call_stop(0);
+}
+
+void AdManager::makeWayFor(Display starting) {
+    if (starting != Display::InterAd) _stop_interAdMC();
+    if (starting != Display::Zengamen) _stop_jishaZengamen();
+    if (starting != Display::Wall) _stop_jishaWall();
+    _adChudanAll();
 }
 
 void AdManager::holdInterAdSwitches() {

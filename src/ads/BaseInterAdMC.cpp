@@ -86,7 +86,11 @@ bool BaseInterAdMC::_start() {
     if (!adManager.sinsaCheck()) return false;
     clear();
     houtiDisp = false;
-    dispFlg ? clearTheWay() : open();
+    if (dispFlg) {
+        adManager.makeWayFor(AdManager::Display::InterAd);
+    } else {
+        open();
+    }
     onDisplay(false);
     return true;
 }
@@ -108,15 +112,9 @@ void BaseInterAdMC::chooseSlot() {
     if (!ad->is_conmplete()) ad->_reload();
 }
 
-void BaseInterAdMC::clearTheWay() {
-    adManager._stop_jishaWall();
-    adManager._stop_jishaZengamen();
-    adManager._adChudanAll();
-}
-
 void BaseInterAdMC::open() {
     chooseSlot();
-    clearTheWay();
+    adManager.makeWayFor(AdManager::Display::InterAd);
     dispFlg = true;
     show();
     // A level-2 interstitial leaves the slot paused, and nothing else would ever resume it.

@@ -48,7 +48,6 @@ private:
     std::unique_ptr<Ad> makeSlot() const;
     void tick();
     void chooseSlot();
-    void clearTheWay();
     void open();
     void _tap();
 
