@@ -16,6 +16,13 @@ Point wholePixels(Point point) {
     return {std::trunc(point.x), std::trunc(point.y)};
 }
 
+/// The yard recedes toward the hall: whoever stands further up it is drawn smaller.
+void recede(Clip& figure) {
+    constexpr double FRONT = 796;       // Where the hero starts, at his full size.
+    constexpr double SHRINK = 0.00045;  // Of that size, for each pixel further up.
+    figure.setScale(1 - (FRONT - figure.y()) * SHRINK);
+}
+
 /// Every facing of a figure can stand or run.
 void setRunning(const Clip& figure, bool running) {
     figure.child("_in").gotoAndStop(running ? "running" : "standing");
@@ -30,6 +37,7 @@ QuarnStage23::QuarnStage23(Main& application, GameScene& host) : QuarnStage(appl
         charaArray.push_back(&child(layered));
     }
     onCall("startKozouB", [this] { startKozouB(); });
+    recede(kozou_start);
 }
 
 void QuarnStage23::_start() {
@@ -69,6 +77,7 @@ void QuarnStage23::update() {
     if (!ended()) updateMonkA();
     if (ended()) return;
 
+    for (Clip* figure : {&sh, &kozouA.figure, &kozouB.figure}) recede(*figure);
     DepthSort::sortY(charaArray, *this);
     if (!startFlgA) addChild(kozou_start);
 }
@@ -128,6 +137,7 @@ void QuarnStage23::replaceHero(Clip& standIn) {
     setChildIndex(standIn, heroLayer);
     setChildIndex(sh, standInLayer);
     standIn.moveTo(sh.position());
+    recede(standIn);
     standIn.show();
     sh.hide();
 }
@@ -147,6 +157,7 @@ void QuarnStage23::dodge() {
     const Point refuge = child("refuge").position();
     sh_stop.moveTo(std::lerp(sh_stop.x(), refuge.x, DODGE_SHARE),
                    std::lerp(sh_stop.y(), refuge.y, DODGE_SHARE));
+    recede(sh_stop);
 }
 
 void QuarnStage23::gameover() {
@@ -163,6 +174,7 @@ void QuarnStage23::gameclear() {
     winCard(CARD_CLEAR);
     QuarnStage::gameclear();
     sh_clear.moveTo(sh_stop.position());
+    recede(sh_clear);
     sh_clear.show();
     sh_stop.hide();
     child("onlookers").gotoAndStop("FRAME_CLEAR");
