@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
+#include "runtime/draw/Resample.h"
 
 namespace fizzwick {
 namespace {
@@ -113,6 +114,41 @@ TEST(Drawing, ATranslucentGroupCanBeMirrored) {
     box.place("one");
     EXPECT_EQ(box.rig.draw().pixel(50, 20), 0xFF800000);
     EXPECT_EQ(box.rig.draw().pixel(101, 20), 0xFF000000);
+}
+
+// Passing over the clear corners of a bitmap must not change a single pixel.
+TEST(Drawing, ResamplingReadsOnlyWhereThereIsInk) {
+    const auto fill = [](const Image& image, int x, int y, std::uint32_t argb) {
+        std::memcpy(image.data() + static_cast<std::ptrdiff_t>(y) * image.stride() + x * 4, &argb, 4);
+    };
+    Image bitmap(60, 44);
+    for (int x = 9; x < 49; ++x) {
+        const int y = 30 - (x - 9) * 18 / 39;
+        fill(bitmap, x, y, 0xFFFF8800);
+        fill(bitmap, x, y + 1, 0x80804400);
+    }
+    const Ink ink = Ink::of(bitmap);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LT(ink.right - ink.left, 45);
+    const Ink whole{0, 59, 0, 43, 0, 59 + 43, -43, 59};
+    const Image clear(8, 8);
+    EXPECT_TRUE(Ink::of(clear).empty());
+
+    for (const double degrees : {0.0, 17.0, 45.0, 90.0, 143.0, 222.0, 315.0}) {
+        for (const double scale : {0.7, 1.0, 2.3}) {
+            Image measured(160, 160);
+            Image full(160, 160);
+            const Matrix m =
+                Matrix::placement(80.3, 79.6, degrees, scale, scale * 1.1) * Matrix::translation(-30, -22);
+            for (const auto& [target, bounds] : {std::pair{&measured, &ink}, {&full, &whole}}) {
+                for (int y = 0; y < 160; ++y) {
+                    for (int x = 0; x < 160; ++x) fill(*target, x, y, 0x80193355);
+                }
+                paintResampled(target->context().get(), bitmap, *bounds, m, {0, 0, 160, 160}, 0.9);
+            }
+            ASSERT_EQ(differingRows(measured, full), 0) << degrees << " degrees at " << scale;
+        }
+    }
 }
 
 TEST(Drawing, TheCacheIsBounded) {

@@ -10,7 +10,7 @@ namespace fizzwick {
 namespace {
 
 BitmapCache::Raster mirrored(const BitmapCache::Raster& upright, const Matrix& mirror) {
-    const auto& [source, corner] = upright;
+    const auto& [source, corner, ink] = upright;
     const Rect box = mirror.map(Rect{corner.x, corner.y, 1.0 * source.width(), 1.0 * source.height()});
     Image image(source.width(), source.height());
     const Context cr = image.context();
@@ -84,6 +84,7 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
     if (found == entries_.end()) {
         Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
                                                   : recolour(get(art, scaleX, scaleY, {}), color);
+        raster.ink = Ink::of(raster.image);
         bytes_ += raster.image.bytes();
         grown_ = true;
         found = entries_.try_emplace(key, Entry{std::move(raster), art}).first;

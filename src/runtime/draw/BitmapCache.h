@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runtime/draw/Image.h"
+#include "runtime/draw/Resample.h"
 
 namespace fizzwick {
 
@@ -15,6 +16,7 @@ public:
     struct Raster {
         Image image;
         Point corner;  ///< Of the image, in pixels from the art's origin.
+        Ink ink;
     };
 
     /// The result is good until the next `trim`. Negative scales mirror.

@@ -101,7 +101,7 @@ bool Painter::restsOnPixels(const DrawNode& node) const {
 }
 
 void Painter::paintSnapped(const DrawNode& node) {
-    const auto& [image, corner] = cache_.get(node.art, node.matrix.a, node.matrix.d, node.color);
+    const auto& [image, corner, ink] = cache_.get(node.art, node.matrix.a, node.matrix.d, node.color);
     cairo_set_source_surface(cr_, image.surface(), std::round(node.matrix.tx) + corner.x,
                              std::round(node.matrix.ty) + corner.y);
     cairo_paint_with_alpha(cr_, node.alpha);
@@ -112,10 +112,10 @@ void Painter::paintFiltered(const DrawNode& node) {
     const double area = node.art->bounds().area();
     const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit_;
     const double scale = std::min(unit_ * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
-    const auto& [image, corner] = cache_.get(node.art, scale, scale, node.color);
+    const auto& [image, corner, ink] = cache_.get(node.art, scale, scale, node.color);
 
     const Matrix toPixels = m * Matrix::scaling(1 / scale) * Matrix::translation(corner.x, corner.y);
-    paintResampled(cr_, image, toPixels, node.box, node.alpha);
+    paintResampled(cr_, image, ink, toPixels, node.box, node.alpha);
 }
 
 }  // namespace fizzwick

@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__)
 #define FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
@@ -99,9 +101,44 @@ void keepWithin(std::int64_t start, std::int64_t step, std::int64_t limit, std::
     end = std::min(end, firstReaching(limit));
 }
 
+/// Narrows `first` and `end` to the x for which `start + x * step` lies in [low, high), in bitmap pixels.
+void keepBetween(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                 std::int64_t& first, std::int64_t& end) {
+    keepWithin(start - low * ONE, step, (high - low) * ONE, first, end);
+}
+
 }  // namespace
 
-void paintResampled(cairo_t* cr, const Image& bitmap, const Matrix& toPixels, const Rect& box, double alpha) {
+Ink Ink::of(const Image& bitmap) {
+    Ink ink;
+    const unsigned char* pixels = bitmap.data();
+    const auto inked = [&](int x, int y) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels + static_cast<std::ptrdiff_t>(y) * bitmap.stride() + x * 4, sizeof pixel);
+        return pixel >> 24U != 0;
+    };
+    bool any = false;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        int first = 0;
+        while (first < bitmap.width() && !inked(first, y)) ++first;
+        if (first == bitmap.width()) continue;
+        int last = bitmap.width() - 1;
+        while (!inked(last, y)) --last;
+        if (!std::exchange(any, true)) ink = {first, last, y, y, first + y, last + y, first - y, last - y};
+        ink.left = std::min(ink.left, first);
+        ink.right = std::max(ink.right, last);
+        ink.bottom = y;
+        ink.sumLow = std::min(ink.sumLow, first + y);
+        ink.sumHigh = std::max(ink.sumHigh, last + y);
+        ink.differenceLow = std::min(ink.differenceLow, first - y);
+        ink.differenceHigh = std::max(ink.differenceHigh, last - y);
+    }
+    return ink;
+}
+
+void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matrix& toPixels, const Rect& box,
+                    double alpha) {
+    if (ink.empty()) return;
     // Pixels are sampled at their centres.
     const Matrix m = Matrix::translation(-0.5, -0.5) * toPixels.inverted() * Matrix::translation(0.5, 0.5);
     if (std::max({std::abs(m.a), std::abs(m.b), std::abs(m.c), std::abs(m.d)}) > THINNEST) return;
@@ -141,6 +178,12 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Matrix& toPixels, co
             auto end = static_cast<std::int64_t>(area.right());
             keepWithin(u, du, width, first, end);
             keepWithin(v, dv, height, first, end);
+            // A sample reads the pixel it falls in and those to its right and below, so it can take ink from
+            // a pixel or two short of the octagon's sides.
+            keepBetween(u, du, ink.left - 1, ink.right + 1, first, end);
+            keepBetween(v, dv, ink.top - 1, ink.bottom + 1, first, end);
+            keepBetween(u + v, du + dv, ink.sumLow - 2, ink.sumHigh + 2, first, end);
+            keepBetween(u - v, du - dv, ink.differenceLow - 2, ink.differenceHigh + 2, first, end);
             if (first >= end) continue;
             scan.u = static_cast<std::int32_t>(u + first * du);
             scan.v = static_cast<std::int32_t>(v + first * dv);
