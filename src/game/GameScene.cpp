@@ -2,6 +2,7 @@
 // GameScenePopUps.cpp.
 #include "game/GameScene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ads/Ad.h"
@@ -188,8 +189,10 @@ bool GameScene::registGetItem(int itemNo, bool silent) {
 }
 
 void GameScene::addStageCollectionNo(int index) {
+    if (clearFlg() || gameoverFlg()) return;
     const int card = main.pro->getCollectionNo(stageNo_, index);
-    if (card >= 0 && !main.stm->isCollectionRelesed(card)) newCards_.push_back(card);
+    const bool isNew = card >= 0 && !main.stm->isCollectionRelesed(card);
+    if (isNew && std::ranges::find(newCards_, card) == newCards_.end()) newCards_.push_back(card);
 }
 
 void GameScene::setCtrl(IFCtrl& pad) {

@@ -46,7 +46,8 @@ public:
 
     /// Puts an item in the panel and, unless `silent`, announces it. False if the panel is full.
     bool registGetItem(int itemNo, bool silent = false);
-    /// The play has won the stage's card with this index. It is saved with the outcome.
+    /// The play has won the stage's card with this index. It is saved with the outcome; one won after that
+    /// would be shown as new and never kept, so it does not count.
     void addStageCollectionNo(int index);
     /// The title pop-up has closed.
     bool stageStartFlg() const { return stageStartFlg_; }

@@ -30,13 +30,15 @@ TEST(Outcome, AClearSavesItsCardsOnceAndItsPopUpWaitsForFreeTicks) {
     const auto card = [&](int index) { return play.main.pro->getCollectionNo(1, index); };
     progress.saveCollection(card(0));
     GameScene& scene = play.begin(1);
-    for (const int index : {0, 1, 99}) scene.addStageCollectionNo(index);
-    EXPECT_THAT(scene.collectionGetNoVector(), ElementsAre(card(1)));
+    for (const int index : {0, 1, 99, 1}) scene.addStageCollectionNo(index);
+    EXPECT_THAT(scene.collectionGetNoVector(), ElementsAre(card(1))) << "a card won twice is new once";
     EXPECT_FALSE(progress.isCollectionRelesed(card(1)));
 
     play.stage().EVENT_CLEAR.emit();
     scene.addStageCollectionNo(2);
     play.stage().EVENT_CLEAR.emit();
+    EXPECT_THAT(scene.collectionGetNoVector(), ElementsAre(card(1)))
+        << "the pop-up shows only what was saved";
     EXPECT_TRUE(progress.isStageClear(1));
     EXPECT_TRUE(progress.isCollectionRelesed(card(1)));
     EXPECT_FALSE(progress.isCollectionRelesed(card(2)));
