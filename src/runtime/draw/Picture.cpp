@@ -13,6 +13,38 @@
 namespace fizzwick {
 namespace {
 
+constexpr double CROP_MARGIN = 2;  // Pixels, so that filtering at the picture's edge sees what lies beyond.
+
+/// The part of some art that a picture shows. It is only ever rasterised, into a bitmap of its bounds, which
+/// crops it; a clip would make cairo draw the edges within a little differently.
+class Crop final : public Artwork {
+public:
+    Crop(std::shared_ptr<const Artwork> art, const Rect& part) : art_(std::move(art)), part_(part) {}
+
+    Rect bounds() const override { return part_; }
+    void paint(cairo_t* cr) const override { art_->paint(cr); }
+
+private:
+    std::shared_ptr<const Artwork> art_;
+    Rect part_;
+};
+
+// A bitmap is as large as its art, so art that reaches far beyond the picture, such as a backdrop behind a
+// stage icon, is cut down to what shows.
+DrawList croppedTo(DrawList list, const Rect& frame) {
+    for (DrawNode& node : list) {
+        node.members = croppedTo(std::move(node.members), frame);
+        node.mask = croppedTo(std::move(node.mask), frame);
+        const Matrix& m = node.matrix;
+        if (!node.art || dynamic_cast<const Box*>(node.art.get()) != nullptr || m.a * m.d - m.b * m.c == 0)
+            continue;
+        const Rect whole = node.art->bounds();
+        const Rect shown = m.inverted().map(frame.inflated(CROP_MARGIN)).intersected(whole);
+        if (shown.area() < whole.area() / 2) node.art = std::make_shared<Crop>(node.art, shown);
+    }
+    return list;
+}
+
 class Capture final : public Picture {
 public:
     Capture(double width, double height, DrawList content, double scale, std::optional<Color> background)
@@ -31,7 +63,7 @@ public:
         BitmapCache scratch;
         Painter(cr, scratch, std::hypot(m.xx, m.yx) * scale_, [&](const Rect& box) {
             return box.intersects(frame);
-        }).paint(transformed(content_, toPixels));
+        }).paint(croppedTo(transformed(content_, toPixels), frame));
     }
 
 private:

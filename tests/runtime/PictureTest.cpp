@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Sandbox.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/draw/Picture.h"
+
+namespace fizzwick {
+namespace {
+
+// A wall far larger than the window onto it, yet small enough to be rasterised whole when shown itself, with
+// ink that crosses the window's edges.
+constexpr const char* WALL = R"(
+    <g id="wall">
+     <rect x="-200" y="-200" width="400" height="400" fill="#FFF"/>
+     <circle cx="13" cy="-7" r="40" fill="#F00"/>
+     <path d="M-70,41L70,-33" stroke="#00F" stroke-width="3"/>
+    </g>)";
+
+// Cairo rounds ink that it cuts at a bitmap's edge a little differently, here and there along an edge. Art
+// that was out by even half a pixel would differ by far more.
+constexpr int LEEWAY = 24;
+
+int channelGap(std::uint32_t a, std::uint32_t b) {
+    int gap = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8)
+        gap = std::max(
+            gap, std::abs(static_cast<int>((a >> shift) & 0xFFU) - static_cast<int>((b >> shift) & 0xFFU)));
+    return gap;
+}
+
+// Only the part of large art that a picture shows is rasterised for it; that part must land where the whole
+// would.
+TEST(Picture, AWindowOntoLargeArtLooksLikeTheArtThere) {
+    for (const int width : {640, 1600, 2000}) {
+        Sandbox box("{}", WALL, width, width * 3 / 2);
+        Clip& wall = box.place("wall");
+        const int side = 100 * width / 640;
+        const auto shot = [&] {
+            box.tick();
+            const Image& frame = box.rig.draw();
+            std::vector<std::uint32_t> pixels;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) pixels.push_back(frame.pixel(x, y));
+            }
+            return pixels;
+        };
+        wall.moveTo(50, 50);
+        const auto expected = shot();
+        wall.removeFromParent();
+        auto& window = runtime().stage().add<Bitmap>(Picture::capture(wall, {-50, -50, 100, 100}));
+        const auto shown = shot();
+        int worst = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            worst = std::max(worst, channelGap(shown[i], expected[i]));
+        EXPECT_LE(worst, LEEWAY) << "in a window " << width << " wide";
+        window.removeFromParent();
+    }
+}
+
+}  // namespace
+}  // namespace fizzwick
