@@ -5,6 +5,8 @@
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
+#include "runtime/draw/BitmapCache.h"
+#include "runtime/draw/Box.h"
 #include "runtime/draw/Resample.h"
 
 namespace fizzwick {
@@ -159,6 +161,24 @@ TEST(Drawing, TheCacheIsBounded) {
         box.rig.draw();
     }
     EXPECT_LT(box.rig.renderer().cachedBytes(), 16U << 20U);
+}
+
+TEST(Drawing, TheCacheKeepsWhatIsShownLongest) {
+    BitmapCache cache;
+    const auto backdrop = std::make_shared<Box>(Rect{0, 0, 500, 400}, 0x336699);
+    const Image* kept = &cache.get(backdrop, 1, 1, {}).image;
+    std::vector<std::shared_ptr<Box>> passing;
+    for (int i = 0; i < 20; ++i) {
+        passing.push_back(std::make_shared<Box>(Rect{0, 0, 300, 300}, 0x993366));
+        cache.get(passing.back(), 1, 1, {});
+        cache.trim(1U << 20U, {backdrop->id()});
+    }
+    EXPECT_LE(cache.bytes(), 1U << 20U);
+    EXPECT_EQ(&cache.get(backdrop, 1, 1, {}).image, kept) << "made again";
+    passing.clear();
+    cache.get(backdrop, 2, 2, {});
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), 0U);
 }
 
 TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {

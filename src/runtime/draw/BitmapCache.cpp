@@ -93,15 +93,20 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
     return found->second.raster;
 }
 
-void BitmapCache::trim(std::size_t budget) {
+void BitmapCache::trim(std::size_t budget, const std::unordered_set<std::uint64_t>& shown) {
     if (!std::exchange(grown_, false)) return;
-    std::multimap<std::uint64_t, Key> byAge;
+    // Gone first, then the unshown, then the shown, each oldest first.
+    std::multimap<std::pair<int, std::uint64_t>, Key> byAge;
     for (const auto& [key, entry] : entries_) {
-        if (entry.art.expired() || bytes_ > budget)
-            byAge.emplace(entry.art.expired() ? 0 : entry.lastUse, key);
+        if (entry.art.expired()) {
+            byAge.emplace(std::pair{0, 0}, key);
+        } else if (bytes_ > budget) {
+            byAge.emplace(
+                std::pair{shown.contains(static_cast<std::uint64_t>(key[0])) ? 2 : 1, entry.lastUse}, key);
+        }
     }
-    for (const auto& [lastUse, key] : byAge) {
-        if (lastUse != 0 && bytes_ <= budget) break;
+    for (const auto& [age, key] : byAge) {
+        if (age.first != 0 && bytes_ <= budget) break;
         bytes_ -= entries_.extract(key).mapped().raster.image.bytes();
     }
 }

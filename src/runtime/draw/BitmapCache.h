@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 #include "runtime/draw/Image.h"
 #include "runtime/draw/Resample.h"
@@ -23,8 +24,9 @@ public:
     const Raster& get(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                       const ColorTransform& color);
 
-    /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left.
-    void trim(std::size_t budget);
+    /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left. The bitmaps of
+    /// art in `shown` go last: a still backdrop may go unpainted for a long while, and is dear to make again.
+    void trim(std::size_t budget, const std::unordered_set<std::uint64_t>& shown = {});
     std::size_t bytes() const { return bytes_; }
 
 private:

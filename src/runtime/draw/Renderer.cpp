@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "runtime/draw/Cairo.h"
@@ -141,6 +142,20 @@ Stamps stampAll(const DrawList& list, const Rect& picture) {
     return stamps;
 }
 
+void collectArt(const DrawList& list, std::unordered_set<std::uint64_t>& art) {
+    for (const DrawNode& node : list) {
+        if (node.art) art.insert(node.art->id());
+        collectArt(node.members, art);
+        collectArt(node.mask, art);
+    }
+}
+
+std::unordered_set<std::uint64_t> artIn(const DrawList& list) {
+    std::unordered_set<std::uint64_t> art;
+    collectArt(list, art);
+    return art;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -209,8 +224,9 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     };
     Painter(cr.get(), state.cache, view_.toWindow.a, wanted).paint(std::span(list).subspan(beneath));
 
-    state.cache.trim(CACHE_FLOOR +
-                     CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4);
+    state.cache.trim(
+        CACHE_FLOOR + CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4,
+        artIn(list));
     return rects;
 }
 
