@@ -34,6 +34,7 @@ busy:
     - {use: disc, x: 0, scale: 2, mask: ring, keys: {30: {x: 160}}}
     - {box: [0, 0, 90, 30], color: "#333", x: 280, y: 260, keys: {30: {rot: 200}}}
 # A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied.
+# Above it a still group fades, and a still mask stands.
 dimmed:
   frames: 30
   children:
@@ -42,6 +43,11 @@ dimmed:
     - {puppet: doll, x: 420, y: 450, keys: {10: {}, 20: {pose: behind}}}
     - {box: [-100, -100, 840, 1160], color: "#000", alpha: 0.1, keys: {8: {alpha: 0.1}, 30: {alpha: 0.7}}}
     - {use: ring, x: 320, y: 330, sx: 2, spin: 41}
+    - x: 200
+      y: 600
+      keys: {6: {alpha: 0.9}, 30: {alpha: 0.3}}
+      children: [{use: disc}, {use: ring, x: 30, rot: 20}]
+    - {use: disc, x: 400, y: 700, scale: 2, rot: 10, mask: ring}
 )";
 
 int differingRows(const Image& a, const Image& b) {

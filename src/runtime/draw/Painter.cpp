@@ -4,6 +4,7 @@
 
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/Look.h"
 #include "runtime/draw/Resample.h"
 
 namespace fizzwick {
@@ -56,21 +57,57 @@ void Painter::paintGroup(const DrawNode& group) {
     const SavedState saved(cr_);
     const bool boxMask =
         group.mask.size() == 1 && asBox(group.mask[0]) != nullptr && isUpright(group.mask[0].matrix);
-    clipTo(cr_, boxMask ? snappedBox(group.mask[0]) : group.box);
+    const Rect area = boxMask ? snappedBox(group.mask[0]) : group.box;
+    clipTo(cr_, area);
     const bool shapedMask = !group.mask.empty() && !boxMask;
     if (group.alpha == 1 && !shapedMask) return paint(group.members);
 
-    cairo_push_group(cr_);
-    paint(group.members);
-    if (shapedMask) {
-        cairo_push_group(cr_);
-        paint(group.mask);
-        cairo_pop_group_to_source(cr_);
-        cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
-        cairo_paint(cr_);
+    if (layers_ != nullptr) {
+        const std::uint64_t content = contentLook(group);
+        const Layers::Layer* layer = layers_->find(content);
+        if (layer == nullptr && layers_->worthKeeping(content))
+            layer = &layers_->keep(content, makeLayer(group, area, shapedMask));
+        if (layer != nullptr) {
+            cairo_set_source_surface(cr_, layer->image.surface(), layer->corner.x, layer->corner.y);
+            cairo_paint_with_alpha(cr_, group.alpha);
+            return;
+        }
     }
+    cairo_push_group(cr_);
+    paintMasked(group, shapedMask);
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, group.alpha);
+}
+
+void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
+    paint(group.members);
+    if (!shapedMask) return;
+    cairo_push_group(cr_);
+    paint(group.mask);
+    cairo_pop_group_to_source(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
+    cairo_paint(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+}
+
+// The whole of the group within the frame, whatever part of it needs painting now.
+Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const {
+    cairo_surface_t* frame = cairo_get_target(cr_);
+    const Rect room = area.intersected({0, 0, 1.0 * cairo_image_surface_get_width(frame),
+                                        1.0 * cairo_image_surface_get_height(frame)})
+                          .roundedOut();
+    Image image(static_cast<int>(room.width), static_cast<int>(room.height));
+    cairo_surface_set_device_offset(image.surface(), -room.x, -room.y);
+    {
+        const Context cr = image.context();
+        clipTo(cr.get(), room);
+        Painter(cr.get(), cache_, unit_, [&](const Rect& box) {
+            return box.intersects(room);
+        }).paintMasked(group, shapedMask);
+    }
+    cairo_surface_flush(image.surface());
+    cairo_surface_set_device_offset(image.surface(), 0, 0);
+    return {std::move(image), {room.x, room.y}};
 }
 
 void Painter::paintBox(const DrawNode& node, Color color) {

@@ -5,6 +5,7 @@
 
 #include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/DrawList.h"
+#include "runtime/draw/Layers.h"
 
 namespace fizzwick {
 
@@ -12,13 +13,17 @@ namespace fizzwick {
 class Painter final {
 public:
     /// `unit` is the number of pixels to a stage unit. `wanted` says whether a box of pixels needs painting.
-    Painter(cairo_t* cr, BitmapCache& cache, double unit, std::function<bool(const Rect&)> wanted)
-        : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)) {}
+    /// With `layers`, groups that fade with the same content frame after frame are painted from pictures.
+    Painter(cairo_t* cr, BitmapCache& cache, double unit, std::function<bool(const Rect&)> wanted,
+            Layers* layers = nullptr)
+        : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)), layers_(layers) {}
 
     void paint(std::span<const DrawNode> list);
 
 private:
     void paintGroup(const DrawNode& group);
+    void paintMasked(const DrawNode& group, bool shapedMask);
+    Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const;
     void paintBox(const DrawNode& node, Color color);
     void paintSnapped(const DrawNode& node);
     void paintFiltered(const DrawNode& node);
@@ -28,6 +33,7 @@ private:
     BitmapCache& cache_;
     double unit_;
     std::function<bool(const Rect&)> wanted_;
+    Layers* layers_;
 };
 
 }  // namespace fizzwick

@@ -1,6 +1,5 @@
 #include "runtime/draw/Renderer.h"
 
-#include <bit>
 #include <cmath>
 #include <span>
 #include <unordered_map>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/Look.h"
 #include "runtime/draw/Painter.h"
 #include "runtime/draw/Underlay.h"
 
@@ -26,31 +26,16 @@ struct Stamp {
     Rect box;
 };
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-    hash = (hash ^ value) * 0x9E3779B97F4A7C15U;
-    return hash ^ (hash >> 29U);
-}
-
-std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values) {
-    for (const double value : values) hash = mix(hash, std::bit_cast<std::uint64_t>(value));
-    return hash;
-}
-
 void stamp(std::span<const DrawNode> list, std::uint64_t context, const Rect& within,
            std::vector<Stamp>& stamps) {
     for (const DrawNode& node : list) {
         const Rect box = node.box.intersected(within);
         if (box.empty()) continue;
-        std::uint64_t look = mix(context, {node.alpha});
         if (node.art) {
-            const Matrix& m = node.matrix;
-            const ColorTransform& c = node.color;
-            look = mix(mix(look, node.art->id() * 2 + (node.smooth ? 1 : 0)),
-                       {m.a, m.b, m.c, m.d, m.tx, m.ty, c.redMultiplier, c.greenMultiplier, c.blueMultiplier,
-                        c.redOffset, c.greenOffset, c.blueOffset});
-            stamps.push_back({look, box});
+            stamps.push_back({artLook(node, context), box});
             continue;
         }
+        std::uint64_t look = mix(context, {node.alpha});
         std::vector<Stamp> mask;
         stamp(node.mask, look, within, mask);
         for (const Stamp& part : mask) look = mix(look, part.look);
@@ -163,6 +148,7 @@ struct Renderer::State {
     Stamps shown;
     std::size_t steady = 0;  ///< Leading nodes that the last two frames shared.
     Underlay underlay;
+    Layers layers;
     bool valid = false;
 };
 
@@ -181,6 +167,7 @@ void Renderer::setView(const View& view) {
 void Renderer::invalidate() {
     state_->valid = false;
     state_->underlay.drop();
+    state_->layers.clear();
 }
 
 std::size_t Renderer::cachedBytes() const {
@@ -222,7 +209,9 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const auto wanted = [&](const Rect& box) {
         return box.intersects(picture) && damage.touches(box.intersected(picture));
     };
-    Painter(cr.get(), state.cache, view_.toWindow.a, wanted).paint(std::span(list).subspan(beneath));
+    Painter(cr.get(), state.cache, view_.toWindow.a, wanted, &state.layers)
+        .paint(std::span(list).subspan(beneath));
+    state.layers.endFrame();
 
     state.cache.trim(
         CACHE_FLOOR + CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4,

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/draw/Image.h"
+
+namespace fizzwick {
+
+/// Pictures of faded and masked groups whose content stays the same from frame to frame. A pop-up that fades
+/// out then costs one blend a frame instead of painting all that it holds.
+class Layers final {
+public:
+    struct Layer {
+        Image image;
+        Point corner;  ///< Of the image, in pixels.
+    };
+
+    /// The picture of a group of that content, if one was kept.
+    const Layer* find(std::uint64_t content);
+    /// Whether a picture is worth making: the same content was asked for in the frame before.
+    bool worthKeeping(std::uint64_t content);
+    const Layer& keep(std::uint64_t content, Layer layer);
+
+    /// Lets go of the pictures that this frame did not ask for.
+    void endFrame();
+    void clear();
+
+private:
+    std::unordered_map<std::uint64_t, Layer> kept_;
+    std::unordered_set<std::uint64_t> asked_;
+    std::unordered_set<std::uint64_t> askedBefore_;
+};
+
+}  // namespace fizzwick

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "runtime/draw/DrawList.h"
+
+namespace fizzwick {
+
+// Hashes of everything that decides the pixels of a piece of a draw list, so that frames can be compared
+// without painting them.
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value);
+std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values);
+
+/// A piece of art's look under `context`: which art, where, in what colour and how faded.
+std::uint64_t artLook(const DrawNode& node, std::uint64_t context);
+
+/// The look of what a group holds, members and mask, whatever its own alpha.
+std::uint64_t contentLook(const DrawNode& group);
+
+}  // namespace fizzwick
