@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "Sandbox.h"
@@ -185,6 +186,25 @@ TEST(Drawing, TheCacheKeepsWhatIsShownLongest) {
     cache.get(backdrop, 2, 2, {});
     cache.trim(0, {});
     EXPECT_EQ(cache.bytes(), 0U);
+}
+
+TEST(Drawing, TheCacheKeepsToItsBudgetWhileAFrameIsPainted) {
+    constexpr std::size_t BUDGET = 1U << 20U;
+    BitmapCache cache;
+    const auto square = [] { return std::make_shared<Box>(Rect{0, 0, 300, 300}, 0x993366); };  // 360 kB.
+    const auto before = std::array{square(), square()};
+    for (const auto& art : before) cache.get(art, 1, 1, {});
+    cache.trim(BUDGET, {before[0]->id(), before[1]->id()});
+
+    // The first frame of a scene: all of it new, several times the budget.
+    std::vector<std::shared_ptr<Box>> scene;
+    std::vector<const Image*> made;
+    for (int i = 0; i < 20; ++i) {
+        scene.push_back(square());
+        made.push_back(&cache.get(scene.back(), 1, 1, {}).image);
+        EXPECT_LE(cache.bytes(), BUDGET + made.back()->bytes()) << i;
+    }
+    EXPECT_EQ(&cache.get(scene[18], 1, 1, {}).image, made[18]) << "this frame's art went before the last's";
 }
 
 TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {

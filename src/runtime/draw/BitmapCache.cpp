@@ -85,6 +85,9 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
         Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
                                                   : recolour(get(art, scaleX, scaleY, {}), color);
         raster.ink = Ink::of(raster.image);
+        // Room is made before the new bitmap comes in, so that a frame full of new art, such as the first of
+        // a scene, overshoots the budget by one bitmap and not by a whole scene's worth.
+        shrinkTo(budget_, false);
         bytes_ += raster.image.bytes();
         grown_ = true;
         found = entries_.try_emplace(key, Entry{std::move(raster), art}).first;
@@ -93,16 +96,25 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
     return found->second.raster;
 }
 
-void BitmapCache::trim(std::size_t budget, const std::unordered_set<std::uint64_t>& shown) {
-    if (!std::exchange(grown_, false)) return;
-    // Gone first, then the unshown, then the shown, each oldest first.
+void BitmapCache::trim(std::size_t budget, std::unordered_set<std::uint64_t> shown) {
+    budget_ = budget;
+    shown_ = std::move(shown);
+    frameStart_ = uses_;
+    if (std::exchange(grown_, false)) shrinkTo(budget, true);
+}
+
+void BitmapCache::shrinkTo(std::size_t budget, bool dropGone) {
+    if (bytes_ <= budget && !dropGone) return;
+    // Gone first, then the unshown, then the shown, then what this frame has painted, each oldest first.
     std::multimap<std::pair<int, std::uint64_t>, Key> byAge;
     for (const auto& [key, entry] : entries_) {
         if (entry.art.expired()) {
             byAge.emplace(std::pair{0, 0}, key);
         } else if (bytes_ > budget) {
-            byAge.emplace(
-                std::pair{shown.contains(static_cast<std::uint64_t>(key[0])) ? 2 : 1, entry.lastUse}, key);
+            const int rank = entry.lastUse > frameStart_                           ? 3
+                             : shown_.contains(static_cast<std::uint64_t>(key[0])) ? 2
+                                                                                   : 1;
+            byAge.emplace(std::pair{rank, entry.lastUse}, key);
         }
     }
     for (const auto& [age, key] : byAge) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -20,13 +21,15 @@ public:
         Ink ink;
     };
 
-    /// The result is good until the next `trim`. Negative scales mirror.
+    /// The result is good until the next `get` or `trim`: paint with it at once. Negative scales mirror.
     const Raster& get(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                       const ColorTransform& color);
 
     /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left. The bitmaps of
     /// art in `shown` go last: a still backdrop may go unpainted for a long while, and is dear to make again.
-    void trim(std::size_t budget, const std::unordered_set<std::uint64_t>& shown = {});
+    /// Until the next trim, `get` keeps to the same budget, going over it by no more than the newest bitmap.
+    /// A cache that has never been trimmed has no budget.
+    void trim(std::size_t budget, std::unordered_set<std::uint64_t> shown = {});
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -37,7 +40,12 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    void shrinkTo(std::size_t budget, bool dropGone);
+
     std::map<Key, Entry> entries_;
+    std::unordered_set<std::uint64_t> shown_;
+    std::size_t budget_ = std::numeric_limits<std::size_t>::max();
+    std::uint64_t frameStart_ = 0;  ///< The last use before this frame's.
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
     bool grown_ = false;
