@@ -63,48 +63,6 @@ user: {children: [{use: pair, with: {cloth: "#0F0"}}]}
     EXPECT_LT(frame.pixel(138, 100) >> 8U & 0xFFU, 0xE0U);
 }
 
-// A translucent shape that is only filled, or only outlined, is drawn without a layer of its own, and looks
-// the same.
-TEST(Library, TranslucentShapesLookAsTheyWouldInALayer) {
-    Sandbox box(R"(
-both:
-  children:
-    - {use: folded, x: 20, y: 100}
-    - {use: reference, x: 20, y: 400}
-)",
-                R"(
-<g id="folded">
-  <rect width="60" height="60" fill="#F00" stroke="none" opacity="0.5"/>
-  <circle cx="100" cy="30" r="25" fill="#0F0" opacity="0.4"/>
-  <path d="M150,10L210,50" fill="none" stroke="#00F" stroke-width="12" opacity="0.6"/>
-  <g stroke="none"><rect x="230" width="60" height="60" fill="#FF0" fill-opacity="0.5" opacity="0.5"/></g>
-</g>
-<g id="reference">
-  <rect width="60" height="60" fill="#F00" fill-opacity="0.5"/>
-  <circle cx="100" cy="30" r="25" fill="#0F0" fill-opacity="0.4"/>
-  <path d="M150,10L210,50" fill="none" stroke="#00F" stroke-width="12" stroke-opacity="0.6"/>
-  <rect x="230" width="60" height="60" fill="#FF0" fill-opacity="0.25"/>
-</g>)");
-    box.place("both");
-    const Image& frame = box.rig.draw();
-    const Matrix& toWindow = box.rig.renderer().view().toWindow;
-    const Point from = toWindow.map(Point{10, 90});
-    const Point to = toWindow.map(Point{320, 170});
-    const auto below = static_cast<int>(std::lround(toWindow.d * 300));
-    int compared = 0;
-    for (auto y = static_cast<int>(from.y); y < to.y; y += 3) {
-        for (auto x = static_cast<int>(from.x); x < to.x; x += 3) {
-            const std::uint32_t seen = frame.pixel(x, y);
-            const std::uint32_t expected = frame.pixel(x, y + below);
-            for (unsigned shift = 0; shift < 32; shift += 8) {
-                ASSERT_NEAR(seen >> shift & 0xFFU, expected >> shift & 0xFFU, 2) << x << "," << y;
-            }
-            compared += seen != 0xFF000000U ? 1 : 0;
-        }
-    }
-    EXPECT_GT(compared, 200);
-}
-
 TEST(Library, PuppetsBlendPosesWearCostumesAndCarryProps) {
     Sandbox box(R"(
 base:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 
@@ -23,53 +22,6 @@ void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
     inheritPaint(from.parent(), to);
     for (const pugi::xml_attribute attribute : from.attributes()) {
         if (isInherited(attribute.name())) setAttribute(to, attribute.name(), attribute.value());
-    }
-}
-
-/// What paint an element has, where the drawing alone decides it.
-struct Painted {
-    std::optional<bool> fill = true;
-    std::optional<bool> stroke = false;
-};
-
-bool isShape(pugi::xml_node node) {
-    static const std::set<std::string_view> SHAPES{"path",    "rect",     "circle", "ellipse",
-                                                   "polygon", "polyline", "line"};
-    return SHAPES.contains(node.name());
-}
-
-std::optional<bool> paintOf(pugi::xml_node node, const char* name, std::optional<bool> inherited) {
-    const pugi::xml_attribute given = node.attribute(name);
-    return given.empty() ? inherited : std::optional(std::string_view(given.value()) != "none");
-}
-
-void multiplyInto(pugi::xml_node node, const char* name, double factor) {
-    setAttribute(node, name, std::to_string(node.attribute(name).as_double(1) * factor));
-}
-
-// librsvg gives every translucent shape a layer as large as the whole drawing, which can cost more than all
-// the rest of it. A shape that is only filled, or only outlined, looks the same with the opacity in its
-// paint. What is in the definitions takes its paint from where it is used, so only its own attributes count
-// there.
-void foldOpacity(pugi::xml_node node, Painted painted) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        const bool defined = std::string_view(child.name()) == "defs";
-        Painted own = defined ? Painted{std::nullopt, std::nullopt} : painted;
-        own = {std::string_view(child.name()) == "line" ? false : paintOf(child, "fill", own.fill),
-               paintOf(child, "stroke", own.stroke)};
-        const pugi::xml_attribute opacity = child.attribute("opacity");
-        if (!opacity.empty() && isShape(child)) {
-            const double factor = opacity.as_double(1);
-            if (own.stroke == false) {
-                multiplyInto(child, "fill-opacity", factor);
-                child.remove_attribute(opacity);
-            } else if (own.fill == false) {
-                multiplyInto(child, "stroke-opacity", factor);
-                child.remove_attribute(opacity);
-            }
-        }
-        foldOpacity(child, own);
     }
 }
 
@@ -95,7 +47,6 @@ public:
         if (!paint.line.empty()) setAttribute(wrapper, "stroke-width", paint.line);
         copy(element, wrapper);
         expandShorthand(document_.root());
-        foldOpacity(document_.root(), {});
 
         std::ostringstream markup;
         document_.print(markup, "", pugi::format_raw);
