@@ -12,7 +12,7 @@ const Layers::Layer* Layers::find(std::uint64_t content) {
 
 bool Layers::worthKeeping(std::uint64_t content) {
     asked_.insert(content);
-    return askedBefore_.contains(content);
+    return whole_ || askedBefore_.contains(content);
 }
 
 const Layers::Layer& Layers::keep(std::uint64_t content, Layer layer) {

@@ -19,10 +19,13 @@ public:
 
     /// The picture of a group of that content, if one was kept.
     const Layer* find(std::uint64_t content);
-    /// Whether a picture is worth making: the same content was asked for in the frame before.
+    /// Whether a picture is worth making: the same content was asked for in the frame before, or the whole
+    /// of every group is being painted anyway.
     bool worthKeeping(std::uint64_t content);
     const Layer& keep(std::uint64_t content, Layer layer);
 
+    /// `whole` says that this frame repaints everything.
+    void beginFrame(bool whole) { whole_ = whole; }
     /// Lets go of the pictures that this frame did not ask for.
     void endFrame();
     void clear();
@@ -31,6 +34,7 @@ private:
     std::unordered_map<std::uint64_t, Layer> kept_;
     std::unordered_set<std::uint64_t> asked_;
     std::unordered_set<std::uint64_t> askedBefore_;
+    bool whole_ = false;
 };
 
 }  // namespace fizzwick

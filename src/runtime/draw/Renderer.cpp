@@ -1,6 +1,8 @@
 #include "runtime/draw/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +21,9 @@ constexpr std::size_t CACHE_FLOOR = 4U << 20U;
 constexpr double TILE = 8;  // Damage is rounded to tiles, which keeps the region simple.
 // Damage over this share of the picture is worth a picture of the steady nodes beneath it.
 constexpr double UNDERLAY_DAMAGE = 0.25;
+// Frames that a larger run of nodes must have stood still before the picture beneath is made again to hold
+// them, so that a run that only pauses now and then does not cost a picture each time.
+constexpr std::size_t UNDERLAY_PATIENCE = 4;
 
 /// One piece of art in a frame: everything that decides its pixels, hashed, and where they are.
 struct Stamp {
@@ -146,7 +151,7 @@ std::unordered_set<std::uint64_t> artIn(const DrawList& list) {
 struct Renderer::State {
     BitmapCache cache;
     Stamps shown;
-    std::size_t steady = 0;  ///< Leading nodes that the last two frames shared.
+    std::deque<std::size_t> shared;  ///< Leading nodes that each recent frame shared with the one before.
     Underlay underlay;
     Layers layers;
     bool valid = false;
@@ -183,19 +188,25 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     Stamps stamps = stampAll(list, picture);
     Region damage = damageBetween(state.shown.all, stamps.all, picture);
     if (!std::exchange(state.valid, true)) damage.add(window);
-    const std::size_t shared = sharedNodes(state.shown.prefix, stamps.prefix);
-    const std::size_t steady = std::min(shared, std::exchange(state.steady, shared));
+    state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
+    if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
+    const auto steadyOver = [&](std::size_t frames) {
+        return *std::min_element(state.shared.begin(),
+                                 state.shared.begin() + std::min(frames, state.shared.size()));
+    };
     state.shown = std::move(stamps);
 
     std::vector<Rect> rects = damage.rects();
     if (rects.empty()) return rects;
     std::size_t beneath = state.underlay.holds(state.shown.prefix);
-    if (beneath == 0 && steady > 0 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+    const std::size_t steady = beneath == 0 ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
+    if (steady > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
         state.underlay.capture(list, steady, state.shown.prefix, picture, state.cache, view_.toWindow.a,
                                frame_.width(), frame_.height());
         beneath = steady;
     }
 
+    state.layers.beginFrame(damage.area() >= picture.area());
     const Context cr = frame_.context();
     for (const Rect& rect : rects) addRect(cr.get(), rect);
     cairo_clip(cr.get());
