@@ -110,20 +110,30 @@ void keepBetween(std::int64_t start, std::int64_t step, std::int64_t low, std::i
 }  // namespace
 
 Ink Ink::of(const Image& bitmap) {
-    Ink ink;
+    // Premultiplied, a clear pixel is all zeros, so a run of them can be tested at once.
+    constexpr int RUN = 8;
+    const int width = bitmap.width();
+    const int stride = bitmap.stride();
     const unsigned char* pixels = bitmap.data();
-    const auto inked = [&](int x, int y) {
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, pixels + static_cast<std::ptrdiff_t>(y) * bitmap.stride() + x * 4, sizeof pixel);
-        return pixel >> 24U != 0;
-    };
+    Ink ink;
     bool any = false;
     for (int y = 0; y < bitmap.height(); ++y) {
+        const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        const auto clear = [&](int x, int count) {
+            std::array<std::uint32_t, RUN> run{};
+            std::memcpy(run.data(), row + static_cast<std::ptrdiff_t>(x) * 4,
+                        static_cast<std::size_t>(count) * 4);
+            std::uint32_t seen = 0;
+            for (const std::uint32_t pixel : run) seen |= pixel;
+            return seen == 0;
+        };
         int first = 0;
-        while (first < bitmap.width() && !inked(first, y)) ++first;
-        if (first == bitmap.width()) continue;
-        int last = bitmap.width() - 1;
-        while (!inked(last, y)) --last;
+        while (first + RUN <= width && clear(first, RUN)) first += RUN;
+        while (first < width && clear(first, 1)) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (last + 1 - RUN > first && clear(last + 1 - RUN, RUN)) last -= RUN;
+        while (clear(last, 1)) --last;
         if (!std::exchange(any, true)) ink = {first, last, y, y, first + y, last + y, first - y, last - y};
         ink.left = std::min(ink.left, first);
         ink.right = std::max(ink.right, last);
