@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "runtime/draw/Cairo.h"
 
@@ -101,6 +104,15 @@ void BitmapCache::trim(std::size_t budget, std::unordered_set<std::uint64_t> sho
     shown_ = std::move(shown);
     frameStart_ = uses_;
     if (std::exchange(grown_, false)) shrinkTo(budget, true);
+#if defined(__GLIBC__)
+    // Bitmaps have mappings of their own, but what a scene leaves in the heap beside them (text, passing
+    // surfaces, parsed drawings) would stay there. A quarter of the budget dropped is the sign of a new
+    // scene.
+    if (freed_ > budget_ / 4) {
+        malloc_trim(0);
+        freed_ = 0;
+    }
+#endif
 }
 
 void BitmapCache::shrinkTo(std::size_t budget, bool dropGone) {
@@ -119,7 +131,9 @@ void BitmapCache::shrinkTo(std::size_t budget, bool dropGone) {
     }
     for (const auto& [age, key] : byAge) {
         if (age.first != 0 && bytes_ <= budget) break;
-        bytes_ -= entries_.extract(key).mapped().raster.image.bytes();
+        const std::size_t bytes = entries_.extract(key).mapped().raster.image.bytes();
+        bytes_ -= bytes;
+        freed_ += bytes;
     }
 }
 

@@ -47,6 +47,7 @@ private:
     std::size_t budget_ = std::numeric_limits<std::size_t>::max();
     std::uint64_t frameStart_ = 0;  ///< The last use before this frame's.
     std::size_t bytes_ = 0;
+    std::size_t freed_ = 0;  ///< Since memory was last handed back to the system.
     std::uint64_t uses_ = 0;
     bool grown_ = false;
 };

@@ -1,24 +1,51 @@
 #include "runtime/draw/Image.h"
 
 #include <cairo.h>
-#include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace fizzwick {
 namespace {
 
-// Bitmaps come and go by the megabyte. The allocator maps large blocks of their own and unmaps them when
-// freed, but out of the box it raises that threshold to the size of each such block freed, after which
-// bitmaps are carved out of the heap and what they leave is kept from the system, a little more with each
-// scene. A fixed threshold keeps every large bitmap in a mapping of its own.
-constexpr int OWN_MAPPING_FROM = 128 << 10;  // Bytes.
+// Bitmaps come and go by the megabyte and may live for many frames. Out of their own mapping, what one leaves
+// goes back to the system at once; carved out of the heap, it would leave holes that a game which has shown
+// many scenes never gives back. Cairo's own passing surfaces stay in the heap, where they are quick to reuse.
+constexpr std::size_t OWN_MAPPING_FROM = 128U << 10U;  // Bytes.
+
+struct Mapping {
+    void* pixels;
+    std::size_t bytes;
+};
 
 cairo_surface_t* newSurface(int width, int height) {
-    [[maybe_unused]] static const bool fixed = mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM) == 1;
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || bytes < OWN_MAPPING_FROM)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+    static const cairo_user_data_key_t KEY{};
+    const auto unmap = [](void* data) {
+        const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(data));
+        munmap(mapping->pixels, mapping->bytes);
+    };
+    auto mapping = std::make_unique<Mapping>(Mapping{pixels, bytes});
+    if (cairo_surface_set_user_data(surface, &KEY, mapping.get(), unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        munmap(pixels, bytes);
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    [[maybe_unused]] const Mapping* owned = mapping.release();  // The surface unmaps it when it goes.
+    return surface;
 }
 
 }  // namespace
