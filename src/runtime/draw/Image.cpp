@@ -14,6 +14,7 @@ namespace {
 // Bitmaps come and go by the megabyte and may live for many frames. Out of their own mapping, what one leaves
 // goes back to the system at once; carved out of the heap, it would leave holes that a game which has shown
 // many scenes never gives back. Cairo's own passing surfaces stay in the heap, where they are quick to reuse.
+// A mapping is filled in at once: page by page, the system would take twice as long.
 constexpr std::size_t OWN_MAPPING_FROM = 128U << 10U;  // Bytes.
 
 struct Mapping {
@@ -29,7 +30,8 @@ cairo_surface_t* newSurface(int width, int height) {
     if (stride <= 0 || bytes < OWN_MAPPING_FROM)
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* pixels =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pixels == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
