@@ -198,15 +198,17 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
 
     std::vector<Rect> rects = damage.rects();
     if (rects.empty()) return rects;
+    // Where all is repainted anyway, a picture of what lies beneath costs little more than painting it.
+    const bool whole = damage.area() >= picture.area();
     std::size_t beneath = state.underlay.holds(state.shown.prefix);
-    const std::size_t steady = beneath == 0 ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
+    const std::size_t steady = beneath == 0 || whole ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
     if (steady > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
         state.underlay.capture(list, steady, state.shown.prefix, picture, state.cache, view_.toWindow.a,
                                frame_.width(), frame_.height());
         beneath = steady;
     }
 
-    state.layers.beginFrame(damage.area() >= picture.area());
+    state.layers.beginFrame(whole);
     const Context cr = frame_.context();
     for (const Rect& rect : rects) addRect(cr.get(), rect);
     cairo_clip(cr.get());
