@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <numbers>
+#include <tuple>
 
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/Box.h"
+#include "runtime/draw/Cairo.h"
+#include "runtime/draw/Halo.h"
 #include "runtime/draw/Resample.h"
 
 namespace fizzwick {
@@ -157,6 +162,61 @@ TEST(Drawing, ResamplingReadsOnlyWhereThereIsInk) {
             }
             ASSERT_EQ(differingRows(measured, full), 0) << degrees << " degrees at " << scale;
         }
+    }
+}
+
+// The halo must look as it did when cairo stamped the silhouette itself: 24 masks round a circle.
+TEST(Drawing, AHaloIsTheSilhouetteStampedAllRound) {
+    const auto art = [](cairo_t* cr) {
+        cairo_move_to(cr, -30, -20);
+        cairo_line_to(cr, 25, -28);
+        cairo_line_to(cr, 5, 30);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0.9, 0.2, 0.4, 0.8);
+        cairo_fill(cr);
+        cairo_move_to(cr, -40, 35);
+        cairo_line_to(cr, 40, 32);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    };
+    const auto stamped = [&](cairo_t* cr, double width) {
+        cairo_push_group(cr);
+        art(cr);
+        cairo_pattern_t* silhouette = cairo_pop_group(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        for (int i = 0; i < 24; ++i) {
+            const double angle = i * 2 * std::numbers::pi / 24;
+            const SavedState saved(cr);
+            cairo_translate(cr, width * std::cos(angle), width * std::sin(angle));
+            cairo_mask(cr, silhouette);
+        }
+        cairo_set_source(cr, silhouette);
+        cairo_paint(cr);
+        cairo_pattern_destroy(silhouette);
+    };
+    for (const auto& [degrees, scale, width] :
+         {std::tuple{0.0, 1.0, 6.5}, {0.0, 3.7, 6.5}, {33.0, 1.6, 4.0}}) {
+        std::array<Image, 2> images{Image(300, 300), Image(300, 300)};
+        for (int i = 0; i < 2; ++i) {
+            const Context cr = images.at(i).context();
+            cairo_set_source_rgb(cr.get(), 0.1, 0.2, 0.3);
+            cairo_paint(cr.get());
+            const cairo_matrix_t matrix = toCairo(Matrix::placement(150.3, 149.6, degrees, scale, scale));
+            cairo_set_matrix(cr.get(), &matrix);
+            clipTo(cr.get(), {-50, -45, 100, 90});
+            i == 0 ? paintWithHalo(cr.get(), width, art) : stamped(cr.get(), width);
+        }
+        int worst = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                for (unsigned shift = 0; shift < 32; shift += 8) {
+                    const int one = static_cast<int>(images[0].pixel(x, y) >> shift & 0xFFU);
+                    const int other = static_cast<int>(images[1].pixel(x, y) >> shift & 0xFFU);
+                    worst = std::max(worst, std::abs(one - other));
+                }
+            }
+        }
+        EXPECT_LE(worst, 5) << "at " << scale << " turned " << degrees;
     }
 }
 

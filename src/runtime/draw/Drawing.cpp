@@ -3,10 +3,10 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/Halo.h"
 #include "runtime/draw/Image.h"
 
 namespace fizzwick {
@@ -21,18 +21,6 @@ std::string withoutOpacity(std::string markup) {
     for (auto at = markup.find(" opacity="); at != std::string::npos; at = markup.find(" opacity=", at))
         markup[++at] = '_';
     return markup;
-}
-
-// Stamps the silhouette in white all round, as if cut out with a margin.
-void paintHalo(cairo_t* cr, cairo_pattern_t* art, double width) {
-    constexpr int STAMPS = 24;
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    for (int i = 0; i < STAMPS; ++i) {
-        const double angle = i * 2 * std::numbers::pi / STAMPS;
-        const SavedState saved(cr);
-        cairo_translate(cr, width * std::cos(angle), width * std::sin(angle));
-        cairo_mask(cr, art);
-    }
 }
 
 }  // namespace
@@ -88,14 +76,7 @@ void Drawing::paint(cairo_t* cr) const {
     const SavedState saved(cr);
     clipTo(cr, bounds());
     if (halo_ <= 0) return render(cr, markup_, box);
-
-    cairo_push_group(cr);
-    render(cr, markup_, box);
-    cairo_pattern_t* art = cairo_pop_group(cr);
-    paintHalo(cr, art, halo_);
-    cairo_set_source(cr, art);
-    cairo_paint(cr);
-    cairo_pattern_destroy(art);
+    paintWithHalo(cr, halo_, [&](cairo_t* target) { render(target, markup_, box); });
 }
 
 Drawing::Coverage Drawing::traceCoverage() const {

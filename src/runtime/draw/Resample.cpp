@@ -8,11 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__)
-#define FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
-#else
-#define FOR_EACH_PROCESSOR
-#endif
+#include "runtime/draw/Lanes.h"
 
 namespace fizzwick {
 namespace {
@@ -34,8 +30,7 @@ struct Scan {
     std::uint16_t alpha;  ///< 0 to 256.
 };
 
-// Eight pixels at a time, as two sets of 16-bit lanes: blue with red, and green with alpha. Vectors are never
-// passed to functions here, since the two versions of this one would not agree on how.
+// Eight pixels at a time, as two sets of 16-bit lanes: blue with red, and green with alpha.
 FOR_EACH_PROCESSOR void blendRow(unsigned char* target, int count, const Scan& scan) {
     const Pixels lane{0, 1, 2, 3, 4, 5, 6, 7};
     for (int done = 0; done < count; done += LANES, target += sizeof(Pixels)) {
