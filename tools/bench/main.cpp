@@ -70,7 +70,11 @@ nlohmann::ordered_json timeStage(const walk::Play& play, bool verbose) {
     const auto ended = player.game().ticked.connect([&] {
         rig.draw();
         const double ms = watch.lap();
-        if (load == 0 && walk::Game::main().sceneController->targetScene() != nullptr) load = ms;
+        // The tick that loads the stage is timed as its loading, and only that.
+        if (load == 0 && walk::Game::main().sceneController->targetScene() != nullptr) {
+            load = ms;
+            return;
+        }
         if (walk::Game::gameScene() == nullptr) return;
         frames.push_back(ms);
         if (verbose)
