@@ -39,12 +39,13 @@ busy:
       children: [{use: disc}, {use: ring, x: 30}]
     - {use: disc, x: 0, scale: 2, mask: ring, keys: {30: {x: 160}}}
     - {box: [0, 0, 90, 30], color: "#333", x: 280, y: 260, keys: {30: {rot: 200}}}
-# A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied.
-# Above it a still group fades, and a still mask stands.
+# A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied, and
+# mended where a disc in it blinks. Above it a still group fades, and a still mask stands.
 dimmed:
   frames: 30
   children:
     - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - {use: disc, x: 100, y: 800, on: [5-6, 12-13, 19-20, 26-27]}
     - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
     - {puppet: doll, x: 420, y: 450, keys: {10: {}, 20: {pose: behind}}}
     - {box: [-100, -100, 840, 1160], color: "#000", alpha: 0.1, keys: {8: {alpha: 0.1}, 30: {alpha: 0.7}}}

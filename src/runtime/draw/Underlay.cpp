@@ -5,25 +5,45 @@
 
 namespace fizzwick {
 
-std::size_t Underlay::holds(const std::vector<std::uint64_t>& prefix) const {
-    return count_ > 0 && count_ < prefix.size() && prefix[count_] == key_ ? count_ : 0;
+std::size_t Underlay::refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
+                              BitmapCache& cache, double unit) {
+    if (count_ == 0 || count_ >= stamps.prefix.size()) return count_ = 0;
+    if (stamps.prefix[count_] == key_) return count_;
+    const Region changed = damageBetween(stamps_, stamps.first(count_), picture);
+    paint(list.first(count_), picture, cache, unit, &changed);
+    remember(stamps);
+    return count_;
 }
 
-void Underlay::capture(std::span<const DrawNode> list, std::size_t count,
-                       const std::vector<std::uint64_t>& prefix, const Rect& picture, BitmapCache& cache,
-                       double unit, int width, int height) {
+void Underlay::capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps,
+                       const Rect& picture, BitmapCache& cache, double unit, int width, int height) {
     if (!image_ || image_->width() != width || image_->height() != height) image_.emplace(width, height);
+    paint(list.first(count), picture, cache, unit, nullptr);
+    count_ = count;
+    remember(stamps);
+}
+
+void Underlay::paint(std::span<const DrawNode> list, const Rect& picture, BitmapCache& cache, double unit,
+                     const Region* within) {
     const Context cr = image_->context();
+    if (within != nullptr) {
+        for (const Rect& rect : within->rects()) addRect(cr.get(), rect);
+        cairo_clip(cr.get());
+    }
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     setColor(cr.get(), 0x000000);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
     clipTo(cr.get(), picture);
     Painter(cr.get(), cache, unit, [&](const Rect& box) {
-        return box.intersects(picture);
-    }).paint(list.first(count));
-    count_ = count;
-    key_ = prefix[count];
+        return box.intersects(picture) && (within == nullptr || within->touches(box.intersected(picture)));
+    }).paint(list);
+}
+
+void Underlay::remember(const Stamps& stamps) {
+    key_ = stamps.prefix[count_];
+    const std::span<const Stamp> held = stamps.first(count_);
+    stamps_.assign(held.begin(), held.end());
 }
 
 void Underlay::paintInto(cairo_t* cr) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/draw/Damage.h"
 #include "runtime/draw/DrawList.h"
 #include "runtime/draw/Image.h"
 
@@ -12,17 +13,19 @@ namespace fizzwick {
 
 class BitmapCache;
 
-/// A picture of the bottom of the draw list, kept while that part stays the same. Whatever changes above it
-/// (a pop-up growing, a dimmer fading) is then painted over a copy of it instead of over everything beneath.
+/// A picture of the bottom of the draw list, kept up to date with it. Whatever changes above it (a pop-up
+/// growing, a dimmer fading, an actor walking) is then painted over a copy of it instead of over everything
+/// beneath, and what changes within it now and then (a blink far off) is mended where it changed.
 class Underlay final {
 public:
-    /// `prefix[i]` stands for the first i nodes of this frame's list, so that equal values mean equal nodes.
-    /// Answers how many nodes the picture holds, or 0 if it is not of them.
-    std::size_t holds(const std::vector<std::uint64_t>& prefix) const;
+    /// Mends the picture where this frame's nodes differ from those it holds, and answers how many it holds:
+    /// 0 if it holds none, or more than the list has.
+    std::size_t refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
+                        BitmapCache& cache, double unit);
 
     /// Paints the list's first `count` nodes over black, everywhere in `picture`.
-    void capture(std::span<const DrawNode> list, std::size_t count, const std::vector<std::uint64_t>& prefix,
-                 const Rect& picture, BitmapCache& cache, double unit, int width, int height);
+    void capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps, const Rect& picture,
+                 BitmapCache& cache, double unit, int width, int height);
 
     /// Copies the picture into the context's clip.
     void paintInto(cairo_t* cr) const;
@@ -30,9 +33,14 @@ public:
     void drop() { count_ = 0; }
 
 private:
+    void paint(std::span<const DrawNode> list, const Rect& picture, BitmapCache& cache, double unit,
+               const Region* within);
+    void remember(const Stamps& stamps);
+
     std::optional<Image> image_;
     std::size_t count_ = 0;
     std::uint64_t key_ = 0;
+    std::vector<Stamp> stamps_;
 };
 
 /// How many leading nodes two frames share, from their prefix hashes.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "runtime/core/Geometry.h"
+#include "runtime/draw/DrawList.h"
+
+using cairo_region_t =
+    struct _cairo_region;  // NOLINT(bugprone-reserved-identifier): cairo's own name for it.
+
+namespace fizzwick {
+
+/// One piece of art in a frame: everything that decides its pixels, hashed, and where they are.
+struct Stamp {
+    std::uint64_t look = 0;
+    Rect box;
+};
+
+/// A frame's stamps, and for each run of whole nodes from the start of the list a hash and the number of
+/// stamps it has.
+struct Stamps {
+    std::vector<Stamp> all;
+    std::vector<std::uint64_t> prefix{0};
+    std::vector<std::size_t> ends{0};
+
+    /// Those of the first `count` nodes.
+    std::span<const Stamp> first(std::size_t count) const { return std::span(all).first(ends.at(count)); }
+};
+
+Stamps stampAll(const DrawList& list, const Rect& picture);
+
+/// Pixels, as a set of whole rectangles.
+class Region final {
+public:
+    Region();
+
+    void add(const Rect& rect);
+    bool touches(const Rect& rect) const;
+    double area() const;
+    std::vector<Rect> rects() const;
+
+private:
+    std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> region_;
+};
+
+/// Stamps that both frames have, in the same order, leave their pixels as they were. All others are damage,
+/// within `within`.
+Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within);
+
+}  // namespace fizzwick
