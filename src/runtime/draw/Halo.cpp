@@ -120,6 +120,7 @@ void paintWithHalo(cairo_t* cr, double width, const std::function<void(cairo_t*)
     const int columns = picture.width();
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, columns + LANES);
     std::vector<std::uint8_t> halo(static_cast<std::size_t>(stride) * picture.height());
+    std::vector<std::pair<Stamp, Point>> stamps;  // With where each reads, relative to the pixel it paints.
     for (const auto& [x, y] : shifts) {
         // A pixel of the stamp shifted by (x, y) reads the coverage at (-x, -y) from it.
         const double left = std::floor(-x);
@@ -129,11 +130,15 @@ void paintWithHalo(cairo_t* cr, double width, const std::function<void(cairo_t*)
         };
         const std::uint16_t right = weight(-x - left);
         const std::uint16_t lower = weight(-y - top);
-        const Stamp stamp{static_cast<std::uint16_t>(256 - right), right,
-                          static_cast<std::uint16_t>(256 - lower), lower};
-        for (int row = 0; row < picture.height(); ++row) {
+        stamps.push_back(
+            {{static_cast<std::uint16_t>(256 - right), right, static_cast<std::uint16_t>(256 - lower), lower},
+             {left, top}});
+    }
+    // Row by row, so that the rows that the stamps read stay in the cache.
+    for (int row = 0; row < picture.height(); ++row) {
+        for (const auto& [stamp, from] : stamps) {
             stampRow(halo.data() + static_cast<std::ptrdiff_t>(row) * stride,
-                     coverage.at(static_cast<int>(left), row + static_cast<int>(top)), coverage.stride(),
+                     coverage.at(static_cast<int>(from.x), row + static_cast<int>(from.y)), coverage.stride(),
                      columns, stamp);
         }
     }
