@@ -65,7 +65,8 @@ void writeCards(const std::filesystem::path& folder) {
 void writeStages(const std::filesystem::path& folder) {
     Album album(folder / "stages", STAGES_PER_SHEET, 4);
     for (int stage = 0; gameLibrary().find("IMG_StageIcon" + std::to_string(stage)) != nullptr; ++stage) {
-        const walk::Play play{.steps = {{{}, {"stage", std::to_string(stage)}}, {{}, {"wait", "30"}}}};
+        walk::Play play;
+        play.steps = {{{}, {"stage", std::to_string(stage)}}, {{}, {"wait", "30"}}};
         walk::Player player(play, {});
         player.run();
         const IFQuarnStage& shown = walk::Game::play().stage();
