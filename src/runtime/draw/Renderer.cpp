@@ -90,12 +90,14 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     if (rects.empty()) return rects;
     // Where all is repainted anyway, a picture of what lies beneath costs little more than painting it.
     const bool whole = damage.area() >= picture.area();
-    std::size_t beneath = state.underlay.refresh(list, state.shown, picture, state.cache, view_.toWindow.a);
+    std::size_t beneath = state.underlay.holds(state.shown);
     const std::size_t steady = beneath == 0 || whole ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
     if (steady > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
         state.underlay.capture(list, steady, state.shown, picture, state.cache, view_.toWindow.a,
                                frame_.width(), frame_.height());
         beneath = steady;
+    } else if (beneath > 0) {
+        state.underlay.refresh(list, state.shown, picture, state.cache, view_.toWindow.a);
     }
 
     state.layers.beginFrame(whole);

@@ -5,14 +5,12 @@
 
 namespace fizzwick {
 
-std::size_t Underlay::refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
-                              BitmapCache& cache, double unit) {
-    if (count_ == 0 || count_ >= stamps.prefix.size()) return count_ = 0;
-    if (stamps.prefix[count_] == key_) return count_;
+void Underlay::refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
+                       BitmapCache& cache, double unit) {
+    if (holds(stamps) == 0 || stamps.prefix[count_] == key_) return;
     const Region changed = damageBetween(stamps_, stamps.first(count_), picture);
     paint(list.first(count_), picture, cache, unit, &changed);
     remember(stamps);
-    return count_;
 }
 
 void Underlay::capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps,

@@ -18,10 +18,12 @@ class BitmapCache;
 /// beneath, and what changes within it now and then (a blink far off) is mended where it changed.
 class Underlay final {
 public:
-    /// Mends the picture where this frame's nodes differ from those it holds, and answers how many it holds:
-    /// 0 if it holds none, or more than the list has.
-    std::size_t refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
-                        BitmapCache& cache, double unit);
+    /// How many of the first nodes of the frame with these stamps the picture holds, once mended: 0 if it
+    /// holds none, or more than the frame has.
+    std::size_t holds(const Stamps& stamps) const { return count_ < stamps.prefix.size() ? count_ : 0; }
+    /// Mends the picture where this frame's nodes differ from those it holds.
+    void refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
+                 BitmapCache& cache, double unit);
 
     /// Paints the list's first `count` nodes over black, everywhere in `picture`.
     void capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps, const Rect& picture,
