@@ -70,7 +70,9 @@ Window::Video::~Video() {
 Window::Window(std::optional<WindowSize> size, const Settings& settings)
     : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow),
       share_(ScreenShare::of(surface().w, surface().h, settings)),
-      renderer_(share_.view) {}
+      renderer_(share_.view) {
+    renderer_.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+}
 
 SDL_Surface& Window::surface() const {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());

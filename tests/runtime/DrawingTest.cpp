@@ -84,6 +84,36 @@ TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
     }
 }
 
+// With no time to spare, art that grows is painted from the bitmap it has, and the frames then catch up.
+TEST(Drawing, GrowingArtStandsInWithAnOldBitmapUntilItsOwnIsMade) {
+    Sandbox box(R"(
+grower:
+  frames: 40
+  children:
+    - {use: ring, x: 200, y: 300, rot: 10, keys: {4: {scale: 2.6}}}
+    - {use: disc, x: 450, y: 700, rot: 5})");
+    box.place("grower");
+    Renderer paced(box.rig.renderer().view());
+    paced.setRasterBudget(0);
+    Renderer whole(box.rig.renderer().view());
+    int differing = 0;
+    int settledAt = -1;
+    for (int tick = 0; tick < 16; ++tick) {
+        box.tick();
+        const std::vector<Rect> painted = paced.draw(runtime().stage());
+        whole.invalidate();
+        whole.draw(runtime().stage());
+        const int rows = differingRows(paced.frame(), whole.frame());
+        if (rows > 0) ++differing;
+        if (rows == 0 && painted.empty() && settledAt < 0) settledAt = tick;
+        // Only the ring is ever out of date.
+        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+    }
+    EXPECT_GT(differing, 0) << "nothing stood in";
+    EXPECT_GE(settledAt, 4) << "done growing, the ring is drawn again, and then nothing is";
+    EXPECT_LE(settledAt, 12);
+}
+
 TEST(Drawing, ATickInWhichNothingChangedPaintsNothing) {
     Sandbox box(BUSY);
     Clip& busy = box.place("busy");

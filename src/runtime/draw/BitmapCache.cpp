@@ -1,5 +1,7 @@
 #include "runtime/draw/BitmapCache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -11,6 +13,9 @@
 
 namespace fizzwick {
 namespace {
+
+constexpr double SCALE_STEPS = 65536;      // Scales and colours are told apart to this fraction.
+constexpr std::uint64_t LONGEST_WAIT = 6;  // Frames that a bitmap may stand in for the one wanted.
 
 BitmapCache::Raster mirrored(const BitmapCache::Raster& upright, const Matrix& mirror) {
     const auto& [source, corner, ink] = upright;
@@ -71,38 +76,93 @@ BitmapCache::Raster recolour(const BitmapCache::Raster& plain, const ColorTransf
 
 }  // namespace
 
+BitmapCache::Key BitmapCache::keyOf(const Artwork& art, double scaleX, double scaleY,
+                                    const ColorTransform& color) {
+    const auto fine = [](double value) { return std::llround(value * SCALE_STEPS); };
+    return {static_cast<std::int64_t>(art.id()),
+            fine(color.redMultiplier),
+            fine(color.greenMultiplier),
+            fine(color.blueMultiplier),
+            fine(color.redOffset),
+            fine(color.greenOffset),
+            fine(color.blueOffset),
+            fine(scaleX),
+            fine(scaleY)};
+}
+
 const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>& art, double scaleX,
                                             double scaleY, const ColorTransform& color) {
-    const auto fine = [](double value) { return std::llround(value * 65536); };
-    const Key key{static_cast<std::int64_t>(art->id()),
-                  fine(scaleX),
-                  fine(scaleY),
-                  fine(color.redMultiplier),
-                  fine(color.greenMultiplier),
-                  fine(color.blueMultiplier),
-                  fine(color.redOffset),
-                  fine(color.greenOffset),
-                  fine(color.blueOffset)};
+    const Key key = keyOf(*art, scaleX, scaleY, color);
     auto found = entries_.find(key);
     if (found == entries_.end()) {
+        const double before = rasterMs_;
+        const auto start = std::chrono::steady_clock::now();
         Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
                                                   : recolour(get(art, scaleX, scaleY, {}), color);
         raster.ink = Ink::of(raster.image);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        rasterMs_ = before + ms;
         // Room is made before the new bitmap comes in, so that a frame full of new art, such as the first of
         // a scene, overshoots the budget by one bitmap and not by a whole scene's worth.
         shrinkTo(budget_, false);
         bytes_ += raster.image.bytes();
         grown_ = true;
-        found = entries_.try_emplace(key, Entry{std::move(raster), art}).first;
+        found = entries_.try_emplace(key, Entry{std::move(raster), art, 0, ms}).first;
     }
     found->second.lastUse = ++uses_;
     return found->second.raster;
+}
+
+BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art, double scale,
+                                       const ColorTransform& color, double budgetMs) {
+    const Key key = keyOf(*art, scale, scale, color);
+    if (!entries_.contains(key)) {
+        if (const auto standIn = nearest(key); standIn != entries_.end()) {
+            const double made = static_cast<double>(standIn->first[7]) / SCALE_STEPS;
+            // Making a bitmap takes time in proportion to its area, near enough.
+            const double expected = standIn->second.ms * scale * scale / (made * made);
+            const auto since = waiting_.try_emplace(art->id(), frame_).first->second;
+            if (rasterMs_ + expected > budgetMs && frame_ - since < LONGEST_WAIT) {
+                standIn->second.lastUse = ++uses_;
+                return {standIn->second.raster, made};
+            }
+        }
+    }
+    waiting_.erase(art->id());
+    return {get(art, scale, scale, color), scale};
+}
+
+// Of the bitmaps of the same art in the same colour, scaled alike both ways and not mirrored, the nearest in
+// octaves. Shrinking a bitmap loses less than enlarging one, so smaller ones count as half as far again.
+std::map<BitmapCache::Key, BitmapCache::Entry>::iterator BitmapCache::nearest(const Key& wanted) {
+    constexpr double REACH = 2;  // Octaves.
+    Key first = wanted;
+    first[7] = first[8] = 1;
+    const double scale = static_cast<double>(wanted[7]);
+    auto best = entries_.end();
+    double bestDistance = REACH;
+    for (auto at = entries_.lower_bound(first);
+         at != entries_.end() && std::equal(wanted.begin(), wanted.begin() + 7, at->first.begin()); ++at) {
+        if (at->first[7] != at->first[8]) continue;
+        const double octaves = std::log2(static_cast<double>(at->first[7]) / scale);
+        const double distance = octaves < 0 ? -1.5 * octaves : octaves;
+        if (distance <= bestDistance) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void BitmapCache::trim(std::size_t budget, std::unordered_set<std::uint64_t> shown) {
     budget_ = budget;
     shown_ = std::move(shown);
     frameStart_ = uses_;
+    rasterMs_ = 0;
+    ++frame_;
+    // Art waits no longer than that, so an older record is of art that is no longer painted.
+    std::erase_if(waiting_, [this](const auto& art) { return frame_ - art.second > LONGEST_WAIT; });
     if (std::exchange(grown_, false)) shrinkTo(budget, true);
 #if defined(__GLIBC__)
     // Bitmaps have mappings of their own, but what a scene leaves in the heap beside them (text, passing

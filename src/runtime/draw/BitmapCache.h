@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "runtime/draw/Image.h"
@@ -25,6 +26,16 @@ public:
     const Raster& get(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                       const ColorTransform& color);
 
+    struct Near {
+        const Raster& raster;
+        double scale;  ///< That it was made at.
+    };
+    /// As `get` with one scale both ways, except where art has a bitmap at a scale within two octaves and
+    /// making the bitmap wanted would take this frame's rasterising past `budgetMs`: then the bitmap it has
+    /// stands in, for a few frames at most.
+    Near getNear(const std::shared_ptr<const Artwork>& art, double scale, const ColorTransform& color,
+                 double budgetMs);
+
     /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left. The bitmaps of
     /// art in `shown` go last: a still backdrop may go unpainted for a long while, and is dear to make again.
     /// Until the next trim, `get` keeps to the same budget, going over it by no more than the newest bitmap.
@@ -33,13 +44,17 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
+    // The art, its colour, then its scales, so that the bitmaps of one art in one colour lie together.
     using Key = std::array<std::int64_t, 9>;
     struct Entry {
         Raster raster;
         std::weak_ptr<const Artwork> art;
         std::uint64_t lastUse = 0;
+        double ms = 0;  ///< That it took to make.
     };
 
+    static Key keyOf(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color);
+    std::map<Key, Entry>::iterator nearest(const Key& wanted);
     void shrinkTo(std::size_t budget, bool dropGone);
 
     std::map<Key, Entry> entries_;
@@ -48,6 +63,9 @@ private:
     std::uint64_t frameStart_ = 0;  ///< The last use before this frame's.
     std::size_t bytes_ = 0;
     std::size_t freed_ = 0;  ///< Since memory was last handed back to the system.
+    double rasterMs_ = 0;    ///< This frame.
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, std::uint64_t> waiting_;  ///< Art standing in, from the frame it began.
     std::uint64_t uses_ = 0;
     bool grown_ = false;
 };

@@ -149,9 +149,13 @@ void Painter::paintFiltered(const DrawNode& node) {
     const double area = node.art->bounds().area();
     const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit_;
     const double scale = std::min(unit_ * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
-    const auto& [image, corner, ink] = cache_.get(node.art, scale, scale, node.color);
+    const auto [raster, made] =
+        pace_ != nullptr ? cache_.getNear(node.art, scale, node.color, pace_->rasterMs)
+                         : BitmapCache::Near{cache_.get(node.art, scale, scale, node.color), scale};
+    if (made != scale) pace_->standIns.push_back(node.box);
+    const auto& [image, corner, ink] = raster;
 
-    const Matrix toPixels = m * Matrix::scaling(1 / scale) * Matrix::translation(corner.x, corner.y);
+    const Matrix toPixels = m * Matrix::scaling(1 / made) * Matrix::translation(corner.x, corner.y);
     paintResampled(cr_, image, ink, toPixels, node.box, node.alpha);
 }
 

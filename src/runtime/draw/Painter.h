@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/DrawList.h"
@@ -12,11 +13,19 @@ namespace fizzwick {
 /// Composites a draw list from cached bitmaps. The context's matrix must be the identity.
 class Painter final {
 public:
+    /// Lets a frame that has spent `rasterMs` making bitmaps paint art from a bitmap of another size, if it
+    /// has one, for now. The boxes so painted are noted in `standIns`, to be painted again.
+    struct Pace {
+        double rasterMs;
+        std::vector<Rect>& standIns;
+    };
+
     /// `unit` is the number of pixels to a stage unit. `wanted` says whether a box of pixels needs painting.
     /// With `layers`, groups that fade with the same content frame after frame are painted from pictures.
+    /// Without `pace`, all art is painted from bitmaps of its own size.
     Painter(cairo_t* cr, BitmapCache& cache, double unit, std::function<bool(const Rect&)> wanted,
-            Layers* layers = nullptr)
-        : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)), layers_(layers) {}
+            Layers* layers = nullptr, const Pace* pace = nullptr)
+        : cr_(cr), cache_(cache), unit_(unit), wanted_(std::move(wanted)), layers_(layers), pace_(pace) {}
 
     void paint(std::span<const DrawNode> list);
 
@@ -34,6 +43,7 @@ private:
     double unit_;
     std::function<bool(const Rect&)> wanted_;
     Layers* layers_;
+    const Pace* pace_;
 };
 
 }  // namespace fizzwick

@@ -1,6 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <span>
 #include <unordered_set>
@@ -44,6 +45,7 @@ struct Renderer::State {
     std::deque<std::size_t> shared;  ///< Leading nodes that each recent frame shared with the one before.
     Underlay underlay;
     Layers layers;
+    std::vector<Rect> standIns;  ///< Painted last frame from bitmaps of another size.
     bool valid = false;
 };
 
@@ -78,6 +80,7 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     Stamps stamps = stampAll(list, picture);
     Region damage = damageBetween(state.shown.all, stamps.all, picture);
     if (!std::exchange(state.valid, true)) damage.add(window);
+    for (const Rect& box : std::exchange(state.standIns, {})) damage.add(box.intersected(picture));
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
     if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
     const auto steadyOver = [&](std::size_t frames) {
@@ -114,7 +117,9 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const auto wanted = [&](const Rect& box) {
         return box.intersects(picture) && damage.touches(box.intersected(picture));
     };
-    Painter(cr.get(), state.cache, view_.toWindow.a, wanted, &state.layers)
+    const Painter::Pace pace{rasterBudgetMs_, state.standIns};
+    Painter(cr.get(), state.cache, view_.toWindow.a, wanted, &state.layers,
+            std::isfinite(rasterBudgetMs_) ? &pace : nullptr)
         .paint(std::span(list).subspan(beneath));
     state.layers.endFrame();
 

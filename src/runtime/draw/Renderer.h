@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@ class DisplayObject;
 /// Keeps a frame buffer up to date with a display tree, repainting only what has changed.
 class Renderer final {
 public:
+    /// What the game allows itself: a fifth of a tick at the usual rate.
+    static constexpr double GAME_RASTER_BUDGET_MS = 8;
+
     explicit Renderer(const View& view);
     ~Renderer();
 
@@ -23,6 +27,10 @@ public:
     std::vector<Rect> draw(const DisplayObject& root);
     /// Makes the next `draw` repaint everything.
     void invalidate();
+    /// Once a frame has spent this long making bitmaps, art that has a bitmap at another size is painted from
+    /// that for now, and properly in a later frame. A game keeps its pace so when a puppet grows; a test that
+    /// compares pictures frame by frame wants no limit, which is the default.
+    void setRasterBudget(double ms) { rasterBudgetMs_ = ms; }
 
     const Image& frame() const { return frame_; }
     /// What the cached bitmaps take. It is bounded by a few frame buffers' worth.
@@ -33,6 +41,7 @@ private:
 
     View view_;
     Image frame_;
+    double rasterBudgetMs_ = std::numeric_limits<double>::infinity();
     std::unique_ptr<State> state_;
 };
 

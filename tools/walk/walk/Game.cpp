@@ -32,7 +32,10 @@ DisplayObject* placedItem(const Container& stage, std::string_view name) {
 
 Game::Game(const HeadlessOptions& options)
     : rig(options),
-      cueFailed_(rig.runtime.cueFailed.connect([this](const std::string& fault) { cueFault_ = fault; })) {}
+      cueFailed_(rig.runtime.cueFailed.connect([this](const std::string& fault) { cueFault_ = fault; })) {
+    // Drawn as the game draws, so that its pictures and timings are the player's.
+    rig.renderer().setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+}
 
 void Game::tick() {
     ticking.emit();
