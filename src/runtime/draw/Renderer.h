@@ -27,9 +27,9 @@ public:
     std::vector<Rect> draw(const DisplayObject& root);
     /// Makes the next `draw` repaint everything.
     void invalidate();
-    /// Once a frame has spent this long making bitmaps, art that has a bitmap at another size is painted from
-    /// that for now, and properly in a later frame. A game keeps its pace so when a puppet grows; a test that
-    /// compares pictures frame by frame wants no limit, which is the default.
+    /// Art whose new bitmap would take a frame's rasterising past this, and that has a bitmap at another
+    /// size, is painted from that one for a few frames and then properly. A game keeps its pace so when a
+    /// puppet grows; a test that compares pictures frame by frame wants no limit, which is the default.
     void setRasterBudget(double ms) { rasterBudgetMs_ = ms; }
 
     const Image& frame() const { return frame_; }
