@@ -117,16 +117,18 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
 BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art, double scale,
                                        const ColorTransform& color, double budgetMs) {
     const Key key = keyOf(*art, scale, scale, color);
-    if (!entries_.contains(key)) {
-        if (const auto standIn = nearest(key); standIn != entries_.end()) {
-            const double made = static_cast<double>(standIn->first[7]) / SCALE_STEPS;
-            // Making a bitmap takes time in proportion to its area, near enough.
-            const double expected = standIn->second.ms * scale * scale / (made * made);
-            const auto since = waiting_.try_emplace(art->id(), frame_).first->second;
-            if (rasterMs_ + expected > budgetMs && frame_ - since < LONGEST_WAIT) {
-                standIn->second.lastUse = ++uses_;
-                return {standIn->second.raster, made};
-            }
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        found->second.lastUse = ++uses_;
+        return {found->second.raster, scale};
+    }
+    if (const auto standIn = nearest(key); standIn != entries_.end()) {
+        const double made = static_cast<double>(standIn->first[7]) / SCALE_STEPS;
+        // Making a bitmap takes time in proportion to its area, near enough.
+        const double expected = standIn->second.ms * scale * scale / (made * made);
+        const auto since = waiting_.try_emplace(art->id(), frame_).first->second;
+        if (rasterMs_ + expected > budgetMs && frame_ - since < LONGEST_WAIT) {
+            standIn->second.lastUse = ++uses_;
+            return {standIn->second.raster, made};
         }
     }
     waiting_.erase(art->id());
