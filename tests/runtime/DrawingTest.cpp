@@ -39,6 +39,16 @@ busy:
       children: [{use: disc}, {use: ring, x: 30}]
     - {use: disc, x: 0, scale: 2, mask: ring, keys: {30: {x: 160}}}
     - {box: [0, 0, 90, 30], color: "#333", x: 280, y: 260, keys: {30: {rot: 200}}}
+    - x: 520
+      y: 760
+      whole: true
+      scale: 0.6
+      keys: {10: {scale: 1.1, rot: 8}, 18: {scale: 1}, 26: {rot: -6, alpha: 0.5}}
+      frames: 30
+      children:
+        - {use: ring, scale: 1.5, keys: {20: {scale: 1.5}, 23: {scale: 1.2}}}
+        - {use: disc, x: 40, spin: 30}
+        - {use: disc, y: 50, mask: ring}
 # A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied, and
 # mended where a disc in it blinks. Above it a still group fades, and a still mask stands.
 dimmed:
@@ -69,13 +79,13 @@ TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
          {std::tuple{640, 960, "busy"}, {777, 1001, "busy"}, {640, 960, "dimmed"}}) {
         Sandbox box(BUSY, Sandbox::SHAPES, width, height);
         Clip& busy = box.place(name);
-        Renderer whole(box.rig.renderer().view());
         for (int tick = 0; tick < 35; ++tick) {
             if (tick == 14 && busy.numChildren() > 6) busy.setChildIndex(busy.childAt(1), 6);
             box.tick();
             double painted = 0;
             for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
-            whole.invalidate();
+            // A renderer that has seen no frame before, nor kept anything from one.
+            Renderer whole(box.rig.renderer().view());
             whole.draw(runtime().stage());
             ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0)
                 << width << " wide, tick " << tick;
@@ -95,13 +105,12 @@ grower:
     box.place("grower");
     Renderer paced(box.rig.renderer().view());
     paced.setRasterBudget(0);
-    Renderer whole(box.rig.renderer().view());
     int differing = 0;
     int settledAt = -1;
     for (int tick = 0; tick < 16; ++tick) {
         box.tick();
         const std::vector<Rect> painted = paced.draw(runtime().stage());
-        whole.invalidate();
+        Renderer whole(box.rig.renderer().view());
         whole.draw(runtime().stage());
         const int rows = differingRows(paced.frame(), whole.frame());
         if (rows > 0) ++differing;
@@ -151,6 +160,46 @@ TEST(Drawing, ACapturedPictureStaysAsItWasAndIsSharpWhenEnlarged) {
     EXPECT_EQ(box.rig.draw().pixel(300, 601), 0xFF000000);
     EXPECT_EQ(box.rig.draw().pixel(85, 85), 0xFF000000);
     EXPECT_EQ(box.rig.draw().pixel(89, 89), 0xFFFF0000);
+}
+
+// A body painted as one picture and then turned and sized looks as its parts would, only a shade softer; past
+// the sizes where it would not, it is painted part by part.
+TEST(Drawing, ABodyPaintedWholeLooksAsItsPartsWould) {
+    for (const auto& [scale, rotation, alpha] : {std::tuple{0.62, 0.0, 1.0},
+                                                 {0.93, 11.0, 1.0},
+                                                 {1.2, -7.0, 0.6},
+                                                 {0.3, 20.0, 1.0},
+                                                 {2.0, 0.0, 1.0}}) {
+        std::array<std::vector<std::uint32_t>, 2> frames;
+        for (const bool whole : {false, true}) {
+            Sandbox box("body: {children: [{x: 300, y: 400, whole: " + std::string(whole ? "true" : "false") +
+                        ", scale: " + std::to_string(scale) + ", rot: " + std::to_string(rotation) +
+                        ", alpha: " + std::to_string(alpha) +
+                        ", children: [{box: [-150, -100, 300, 200], color: \"#EEDD88\"}, {use: disc}, "
+                        "{use: ring, x: 90, y: 40, rot: 30}, {use: disc, x: -30, y: -20, scale: 0.6, mask: "
+                        "ring}]}]}");
+            box.place("body");
+            const Image& frame = box.rig.draw();
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) frames[whole ? 1 : 0].push_back(frame.pixel(x, y));
+            }
+        }
+        // Softer edges differ by a few dozen levels; a part out of place or missing would by hundreds.
+        int worst = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                worst = std::max(worst, std::abs(static_cast<int>(frames[0][i] >> shift & 0xFFU) -
+                                                 static_cast<int>(frames[1][i] >> shift & 0xFFU)));
+            }
+        }
+        EXPECT_LT(worst, 100) << scale << " at " << rotation;
+        EXPECT_EQ(frames[0][400 * 640 + 300], frames[1][400 * 640 + 300]) << scale;
+        if (scale > 1.5 || scale < 0.4) {
+            EXPECT_EQ(worst, 0) << scale;
+        } else {
+            EXPECT_GT(worst, 0) << scale << " was not painted whole";
+        }
+    }
 }
 
 TEST(Drawing, ATranslucentGroupCanBeMirrored) {

@@ -82,6 +82,7 @@ struct ChildDef {
     Motion motion;
     std::optional<Sway> sway;
     bool touch = true;
+    bool whole = false;  ///< Painted as one picture while it turns or changes size.
     std::optional<Rect> hit;
     std::shared_ptr<const Artwork> mask;
 

@@ -9,7 +9,7 @@ namespace fizzwick {
 namespace {
 
 constexpr std::string_view CLIP_FIELDS = "frames labels cues children states class";
-constexpr std::string_view CHILD_FIELDS = "name on touch hit mask pop sway spin tint keys";
+constexpr std::string_view CHILD_FIELDS = "name on touch whole hit mask pop sway spin tint keys";
 
 struct VerbForm {
     std::string_view word;
@@ -162,6 +162,7 @@ void readChild(const Value& source, const Scope& scope, ClipDef& owner, ChildDef
     readMotion(source, scope, owner.frames, child);
     child.sway = readSway(source);
     child.touch = source.flag("touch", true);
+    child.whole = source.flag("whole", false);
     if (const Value* hit = source.find("hit")) child.hit = hit->rect();
     if (const Value* mask = source.find("mask")) {
         child.mask = mask->isList() ? std::make_shared<Box>(mask->rect(), std::nullopt)

@@ -77,6 +77,7 @@ std::shared_ptr<DisplayObject> Clip::build(const ChildDef& child) {
     std::shared_ptr<DisplayObject> object = clip ? clip : makeLeaf(child);
     object->name = child.name;
     object->touchEnabled = object->touchEnabled && child.touch;
+    object->paintedWhole = child.whole;
     if (child.mask) object->mask = std::make_shared<Shape>(child.mask);
     return object;
 }

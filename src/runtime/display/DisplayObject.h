@@ -49,6 +49,10 @@ public:
     Swing swing;
     /// It is drawn between pixels from bitmaps at hand: for jointed parts, and for whatever is changing size.
     bool smooth = false;
+    /// While it is turned or sized, its content is painted upright at its own size and that picture turned
+    /// and sized as one. For a body of many large parts, such as a pop-up, that is far cheaper, and a little
+    /// softer.
+    bool paintedWhole = false;
     /// When false, touches on its own picture go to what lies beneath, or failing that to its parent.
     bool touchEnabled = true;
     /// It shows only where the mask has ink. The mask is not in the tree; it is placed in the parent's

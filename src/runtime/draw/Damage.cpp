@@ -20,7 +20,17 @@ void stamp(std::span<const DrawNode> list, std::uint64_t context, const Rect& wi
             stamps.push_back({artLook(node, context), box});
             continue;
         }
-        std::uint64_t look = mix(context, {node.alpha});
+        std::uint64_t look = mix(context, groupLook(node));
+        if (isPicture(node)) {
+            // Members are stamped where they lie in the picture, and a change shows where the picture's
+            // pixels that it reaches land.
+            const std::size_t first = stamps.size();
+            stamp(node.members, look, node.matrix.inverted().map(box).inflated(1), stamps);
+            for (auto part = stamps.begin() + static_cast<std::ptrdiff_t>(first); part != stamps.end();
+                 ++part)
+                part->box = node.matrix.map(part->box).inflated(1).roundedOut().intersected(box);
+            continue;
+        }
         std::vector<Stamp> mask;
         stamp(node.mask, look, within, mask);
         for (const Stamp& part : mask) look = mix(look, part.look);

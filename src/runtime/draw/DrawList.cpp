@@ -1,9 +1,17 @@
 #include "runtime/draw/DrawList.h"
 
+#include <cmath>
+#include <optional>
+
 #include "runtime/display/Container.h"
 #include "runtime/draw/Box.h"
 
 namespace fizzwick {
+
+bool isPicture(const DrawNode& group) {
+    return !group.art && group.matrix != Matrix{};
+}
+
 namespace {
 
 /// What an object inherits from those above it.
@@ -17,6 +25,10 @@ struct Inherited {
 // Snapping and filtering may each reach a pixel beyond the bounds.
 constexpr double BLEED = 2;
 constexpr double INVISIBLE = 0.5 / 255;
+// Beyond these sizes a picture turned and sized as one would look blurred or grainy; its parts are then
+// painted one by one, as always.
+constexpr double WHOLE_SMALLEST = 0.5;
+constexpr double WHOLE_LARGEST = 1.25;
 
 Rect boxOf(const DrawList& list) {
     Rect box;
@@ -28,16 +40,36 @@ void measure(DrawNode& node) {
     if (node.art) {
         const Rect box = node.matrix.map(node.art->bounds());
         node.box = box.empty() ? Rect{} : box.inflated(BLEED).roundedOut();
+    } else if (isPicture(node)) {
+        const Rect box = node.matrix.map(boxOf(node.members));
+        node.box = box.empty() ? Rect{} : box.inflated(BLEED).roundedOut();
     } else {
         node.box =
             node.mask.empty() ? boxOf(node.members) : boxOf(node.members).intersected(boxOf(node.mask));
     }
 }
 
+// Where an object painted whole would be listed at rest: upright, at its parent's size, and with its origin
+// at the origin, so that its members' places stay the same however it moves. None if it is at rest already,
+// or if a picture would not do.
+std::optional<Matrix> restFor(const DisplayObject& object, const Matrix& above) {
+    if (!object.paintedWhole || object.mask || above.b != 0 || above.c != 0) return std::nullopt;
+    const Matrix own = object.matrix();
+    if (own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1) return std::nullopt;
+    const double determinant = own.a * own.d - own.b * own.c;
+    const double larger = std::max(std::hypot(own.a, own.b), std::hypot(own.c, own.d));
+    if (determinant < WHOLE_SMALLEST * WHOLE_SMALLEST || larger > WHOLE_LARGEST) return std::nullopt;
+    return Matrix{above.a, 0, 0, above.d, 0, 0};
+}
+
 void addObject(DrawList& list, const DisplayObject& object, const Inherited& above);
 
-void addContent(DrawList& list, const DisplayObject& object, Inherited state) {
-    state.smooth = state.smooth || object.smooth;
+// A body painted whole is at rest in its picture, so whatever says that it is changing size is for the
+// picture.
+enum class Own { Smoothness, NoSmoothness };
+
+void addContent(DrawList& list, const DisplayObject& object, Inherited state, Own own = Own::Smoothness) {
+    state.smooth = state.smooth || (own == Own::Smoothness && object.smooth);
     if (const Container* container = object.asContainer()) {
         for (const auto& child : container->children()) addObject(list, *child, state);
         return;
@@ -55,6 +87,16 @@ void addObject(DrawList& list, const DisplayObject& object, const Inherited& abo
     if (!object.visible || alpha < INVISIBLE) return;
     const Inherited state{above.matrix * object.matrix(), above.color * object.colorTransform, above.smooth,
                           above.forMask};
+    if (const std::optional<Matrix> rest = restFor(object, above.matrix)) {
+        DrawNode picture{.matrix = state.matrix * rest->inverted(),
+                         .alpha = alpha,
+                         .body = reinterpret_cast<std::uintptr_t>(&object)};
+        addContent(picture.members, object, {*rest, state.color, above.smooth, state.forMask},
+                   Own::NoSmoothness);
+        measure(picture);
+        if (!picture.box.empty()) list.push_back(std::move(picture));
+        return;
+    }
     if (alpha == 1 && !object.mask) return addContent(list, object, state);
 
     DrawNode group{.alpha = alpha};
@@ -81,9 +123,12 @@ DrawList listContent(const DisplayObject& object, const Matrix& toPixels) {
 
 DrawList transformed(DrawList list, const Matrix& by) {
     for (DrawNode& node : list) {
-        node.matrix = by * node.matrix;
-        node.members = transformed(std::move(node.members), by);
-        node.mask = transformed(std::move(node.mask), by);
+        if (node.art || isPicture(node)) {
+            node.matrix = by * node.matrix;
+        } else {
+            node.members = transformed(std::move(node.members), by);
+            node.mask = transformed(std::move(node.mask), by);
+        }
         measure(node);
     }
     return list;

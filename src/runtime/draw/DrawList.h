@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,9 +14,11 @@ struct DrawNode;
 /// What a display tree looks like at one moment, back to front, cut loose from the tree.
 using DrawList = std::vector<DrawNode>;
 
-/// One piece of art, or a group that is faded or masked as a whole.
+/// One piece of art, or a group that is faded, masked or painted as a whole.
 struct DrawNode {
     std::shared_ptr<const Artwork> art;  ///< Null for a group.
+    /// For a group, from the pixels its members are listed in to the frame's: other than the identity only
+    /// for a group painted upright as one picture and then turned or sized.
     Matrix matrix;
     ColorTransform color;
     double alpha = 1;
@@ -23,6 +26,8 @@ struct DrawNode {
     DrawList members;
     DrawList mask;
     Rect box;  ///< The whole pixels it may touch.
+    /// For a group painted whole, the object it shows, by address: what is kept of it from frame to frame.
+    std::uintptr_t body = 0;
 };
 
 /// The content of `object` under `toPixels`, whatever its own place, colour and visibility.
@@ -30,5 +35,8 @@ DrawList listContent(const DisplayObject& object, const Matrix& toPixels);
 
 /// The same list under a further map.
 DrawList transformed(DrawList list, const Matrix& by);
+
+/// Whether a group is painted as one picture and then turned or sized.
+bool isPicture(const DrawNode& group);
 
 }  // namespace fizzwick

@@ -19,13 +19,22 @@ const Layers::Layer& Layers::keep(std::uint64_t content, Layer layer) {
     return kept_.insert_or_assign(content, std::move(layer)).first->second;
 }
 
+Layers::Body& Layers::body(std::uintptr_t id) {
+    bodiesAsked_.insert(id);
+    return bodies_[id];
+}
+
 void Layers::endFrame() {
     std::erase_if(kept_, [this](const auto& entry) { return !asked_.contains(entry.first); });
+    std::erase_if(bodies_, [this](const auto& entry) { return !bodiesAsked_.contains(entry.first); });
     askedBefore_ = std::exchange(asked_, {});
+    bodiesAsked_.clear();
 }
 
 void Layers::clear() {
     kept_.clear();
+    bodies_.clear();
+    bodiesAsked_.clear();
     asked_.clear();
     askedBefore_.clear();
 }

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/draw/Image.h"
 
 namespace fizzwick {
 
 /// Pictures of faded and masked groups whose content stays the same from frame to frame. A pop-up that fades
-/// out then costs one blend a frame instead of painting all that it holds.
+/// out then costs one blend a frame instead of painting all that it holds. Also what is kept of the bodies
+/// painted whole.
 class Layers final {
 public:
     struct Layer {
         Image image;
         Point corner;  ///< Of the image, in pixels.
+    };
+
+    /// What is kept of a body painted whole: its members' looks, each with those before it, as last painted,
+    /// and a picture of the first `held` of them.
+    struct Body {
+        std::vector<std::uint64_t> looks;
+        std::size_t held = 0;
+        std::optional<Layer> base;
     };
 
     /// The picture of a group of that content, if one was kept.
@@ -23,6 +34,8 @@ public:
     /// of every group is being painted anyway.
     bool worthKeeping(std::uint64_t content);
     const Layer& keep(std::uint64_t content, Layer layer);
+    /// That of the body `id`, empty the first time.
+    Body& body(std::uintptr_t id);
 
     /// `whole` says that this frame repaints everything.
     void beginFrame(bool whole) { whole_ = whole; }
@@ -32,6 +45,8 @@ public:
 
 private:
     std::unordered_map<std::uint64_t, Layer> kept_;
+    std::unordered_map<std::uintptr_t, Body> bodies_;
+    std::unordered_set<std::uintptr_t> bodiesAsked_;
     std::unordered_set<std::uint64_t> asked_;
     std::unordered_set<std::uint64_t> askedBefore_;
     bool whole_ = false;

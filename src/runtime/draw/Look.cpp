@@ -6,9 +6,7 @@ namespace fizzwick {
 namespace {
 
 std::uint64_t listLook(std::uint64_t hash, std::span<const DrawNode> list) {
-    for (const DrawNode& node : list) {
-        hash = node.art ? mix(hash, artLook(node, 0)) : mix(mix(hash, contentLook(node)), {node.alpha});
-    }
+    for (const DrawNode& node : list) hash = mix(hash, nodeLook(node));
     return hash;
 }
 
@@ -22,6 +20,15 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
 std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values) {
     for (const double value : values) hash = mix(hash, std::bit_cast<std::uint64_t>(value));
     return hash;
+}
+
+std::uint64_t groupLook(const DrawNode& group) {
+    const Matrix& m = group.matrix;
+    return mix(0, {group.alpha, m.a, m.b, m.c, m.d, m.tx, m.ty});
+}
+
+std::uint64_t nodeLook(const DrawNode& node) {
+    return node.art ? artLook(node, 0) : mix(contentLook(node), groupLook(node));
 }
 
 std::uint64_t artLook(const DrawNode& node, std::uint64_t context) {

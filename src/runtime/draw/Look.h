@@ -17,7 +17,13 @@ std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values);
 /// A piece of art's look under `context`: which art, where, in what colour and how faded.
 std::uint64_t artLook(const DrawNode& node, std::uint64_t context);
 
-/// The look of what a group holds, members and mask, whatever its own alpha.
+/// The look of what a group holds, members and mask, whatever its own alpha and map.
 std::uint64_t contentLook(const DrawNode& group);
+
+/// The look of a group's own alpha and map.
+std::uint64_t groupLook(const DrawNode& group);
+
+/// The look of a piece of art or of a group, all told.
+std::uint64_t nodeLook(const DrawNode& node);
 
 }  // namespace fizzwick

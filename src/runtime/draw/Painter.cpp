@@ -38,6 +38,15 @@ double bitmapScaleFor(double shown, double area) {
 
 }  // namespace
 
+// The pixels of the picture being painted, which may be a part of a larger one.
+Rect Painter::targetArea() const {
+    cairo_surface_t* target = cairo_get_target(cr_);
+    Point offset;
+    cairo_surface_get_device_offset(target, &offset.x, &offset.y);
+    return {-offset.x, -offset.y, 1.0 * cairo_image_surface_get_width(target),
+            1.0 * cairo_image_surface_get_height(target)};
+}
+
 void Painter::paint(std::span<const DrawNode> list) {
     for (const DrawNode& node : list) {
         if (node.box.empty() || !wanted_(node.box)) continue;
@@ -54,6 +63,7 @@ void Painter::paint(std::span<const DrawNode> list) {
 }
 
 void Painter::paintGroup(const DrawNode& group) {
+    if (isPicture(group)) return paintPicture(group);
     const SavedState saved(cr_);
     const bool boxMask =
         group.mask.size() == 1 && asBox(group.mask[0]) != nullptr && isUpright(group.mask[0].matrix);
@@ -92,10 +102,7 @@ void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
 
 // The whole of the group within the frame, whatever part of it needs painting now.
 Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const {
-    cairo_surface_t* frame = cairo_get_target(cr_);
-    const Rect room = area.intersected({0, 0, 1.0 * cairo_image_surface_get_width(frame),
-                                        1.0 * cairo_image_surface_get_height(frame)})
-                          .roundedOut();
+    const Rect room = area.intersected(targetArea()).roundedOut();
     Image image(static_cast<int>(room.width), static_cast<int>(room.height));
     cairo_surface_set_device_offset(image.surface(), -room.x, -room.y);
     {

@@ -31,12 +31,17 @@ public:
 
 private:
     void paintGroup(const DrawNode& group);
+    void paintPicture(const DrawNode& group);
+    Layers::Layer makePicture(const DrawNode& group, const Rect& room, bool& standsIn) const;
+    void paintMembers(std::span<const DrawNode> members, const Rect& room, const Layers::Layer& into,
+                      std::vector<Rect>& standIns) const;
     void paintMasked(const DrawNode& group, bool shapedMask);
     Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const;
     void paintBox(const DrawNode& node, Color color);
     void paintSnapped(const DrawNode& node);
     void paintFiltered(const DrawNode& node);
     bool restsOnPixels(const DrawNode& node) const;
+    Rect targetArea() const;
 
     cairo_t* cr_;
     BitmapCache& cache_;

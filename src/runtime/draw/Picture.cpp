@@ -33,7 +33,8 @@ private:
 // stage icon, is cut down to what shows.
 DrawList croppedTo(DrawList list, const Rect& frame) {
     for (DrawNode& node : list) {
-        node.members = croppedTo(std::move(node.members), frame);
+        node.members =
+            croppedTo(std::move(node.members), isPicture(node) ? node.matrix.inverted().map(frame) : frame);
         node.mask = croppedTo(std::move(node.mask), frame);
         const Matrix& m = node.matrix;
         if (!node.art || dynamic_cast<const Box*>(node.art.get()) != nullptr || m.a * m.d - m.b * m.c == 0)

@@ -61,10 +61,10 @@ void Renderer::setView(const View& view) {
     state_ = std::make_unique<State>();
 }
 
+// The pictures of groups are kept, as bitmaps are: they depend only on what they show, not on the last frame.
 void Renderer::invalidate() {
     state_->valid = false;
     state_->underlay.drop();
-    state_->layers.clear();
 }
 
 std::size_t Renderer::cachedBytes() const {

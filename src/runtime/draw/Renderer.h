@@ -25,7 +25,7 @@ public:
 
     /// Answers the rectangles of pixels that were repainted: none if nothing changed.
     std::vector<Rect> draw(const DisplayObject& root);
-    /// Makes the next `draw` repaint everything.
+    /// Makes the next `draw` repaint everything, from the cached bitmaps and pictures of groups.
     void invalidate();
     /// Art whose new bitmap would take a frame's rasterising past this, and that has a bitmap at another
     /// size, is painted from that one for a few frames and then properly. A game keeps its pace so when a
