@@ -19,13 +19,15 @@ bool holds(const Layers::Layer& layer, const Rect& room) {
     return inside.intersected(room) == room;
 }
 
-// With a clear border of a pixel all round, for the resampler.
-Layers::Layer blank(const Rect& room) {
-    const Rect framed = room.inflated(1);
-    return {Image(static_cast<int>(framed.width), static_cast<int>(framed.height)), {framed.x, framed.y}};
-}
-
 }  // namespace
+
+// With a clear border of a pixel all round, for the resampler.
+Layers::Layer Painter::blank(const Rect& room) const {
+    const Rect framed = room.inflated(1);
+    const auto width = static_cast<int>(framed.width);
+    const auto height = static_cast<int>(framed.height);
+    return {layers_ != nullptr ? layers_->blank(width, height) : Image(width, height), {framed.x, framed.y}};
+}
 
 // The picture covers the part of the body within the frame, and a little more for the filter to read. It does
 // not depend on what part needs painting, so neither do its pixels.
@@ -56,6 +58,7 @@ void Painter::paintPicture(const DrawNode& group) {
     paintResampled(cr_, image, inside,
                    group.matrix * Matrix::translation(picture->corner.x, picture->corner.y), group.box,
                    group.alpha);
+    if (layers_ != nullptr && made && picture == &*made) layers_->letGo(std::move(made->image));
 }
 
 // Starts from the kept picture of the members that have not changed since the last frame, if there is one, or
@@ -72,22 +75,31 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
         Layers::Body& body = layers_->body(group.body);
         std::size_t same = 0;
         while (same < looks.size() && same < body.looks.size() && looks[same] == body.looks[same]) ++same;
-        if (!body.base || body.held > same || !holds(*body.base, room)) {
+        // The kept picture covers only where its members are, so that it serves while others grow.
+        const auto reach = [&](std::size_t count) {
+            Rect box;
+            for (const DrawNode& member : std::span(group.members).first(count)) box = box.united(member.box);
+            return box.intersected(room).roundedOut();
+        };
+        if (!body.base || body.held > same || !holds(*body.base, reach(body.held))) {
+            if (body.base) layers_->letGo(std::move(body.base->image));
             body.base.reset();
-            if (same > 0) {
-                Layers::Layer base = blank(room);
-                paintMembers(std::span(group.members).first(same), room, base, standIns);
+            if (same > 0 && !reach(same).empty()) {
+                Layers::Layer base = blank(reach(same));
+                paintMembers(std::span(group.members).first(same), reach(same), base, standIns);
                 if (standIns.empty()) body.base = std::move(base);
                 body.held = same;
             }
         }
         if (body.base) {
             const Context cr = picture.image.context();
+            const Layers::Layer& base = *body.base;
             cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_surface(cr.get(), body.base->image.surface(),
-                                     body.base->corner.x - picture.corner.x,
-                                     body.base->corner.y - picture.corner.y);
-            cairo_paint(cr.get());
+            cairo_set_source_surface(cr.get(), base.image.surface(), base.corner.x - picture.corner.x,
+                                     base.corner.y - picture.corner.y);
+            addRect(cr.get(), {base.corner.x - picture.corner.x, base.corner.y - picture.corner.y,
+                               1.0 * base.image.width(), 1.0 * base.image.height()});
+            cairo_fill(cr.get());
             from = body.held;
         }
         body.looks = std::move(looks);
