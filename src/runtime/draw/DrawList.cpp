@@ -53,7 +53,8 @@ void measure(DrawNode& node) {
 // at the origin, so that its members' places stay the same however it moves. None if it is at rest already,
 // or if a picture would not do.
 std::optional<Matrix> restFor(const DisplayObject& object, const Matrix& above) {
-    if (!object.paintedWhole || object.mask || above.b != 0 || above.c != 0) return std::nullopt;
+    const bool upright = above.a > 0 && above.b == 0 && above.c == 0 && above.d > 0;
+    if (!object.paintedWhole || object.mask || !upright) return std::nullopt;
     const Matrix own = object.matrix();
     if (own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1) return std::nullopt;
     const double determinant = own.a * own.d - own.b * own.c;
