@@ -123,6 +123,37 @@ grower:
     EXPECT_LE(settledAt, 12);
 }
 
+// A group fading in may leave its art for later while it is faint; once it is not, everything is there.
+TEST(Drawing, FaintArtWaitsForItsBitmapsOnlyWhileItIsFaint) {
+    Sandbox box(R"(
+fader:
+  frames: 30
+  children:
+    - {use: disc, x: 450, y: 700}
+    - x: 200
+      y: 300
+      on: 3-
+      alpha: 0.05
+      keys: {3: {alpha: 0.05}, 14: {alpha: 1, ease: linear}}
+      children: [{use: disc}, {use: ring, x: 60, scale: 1.5}, {use: disc, y: 120, scale: 0.7}])");
+    box.place("fader");
+    Renderer paced(box.rig.renderer().view());
+    paced.setRasterBudget(0);
+    int late = 0;
+    for (int tick = 1; tick <= 16; ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+        Renderer whole(box.rig.renderer().view());
+        whole.draw(runtime().stage());
+        if (differingRows(paced.frame(), whole.frame()) > 0) {
+            ++late;
+            EXPECT_LT(tick, 7) << "the group is no longer faint";
+        }
+        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+    }
+    EXPECT_GT(late, 0) << "nothing waited";
+}
+
 TEST(Drawing, ATickInWhichNothingChangedPaintsNothing) {
     Sandbox box(BUSY);
     Clip& busy = box.place("busy");

@@ -135,6 +135,13 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
     return {get(art, scale, scale, color), scale};
 }
 
+bool BitmapCache::mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
+                          double budgetMs) {
+    if (rasterMs_ < budgetMs || entries_.contains(keyOf(art, scaleX, scaleY, color))) return false;
+    const auto since = waiting_.try_emplace(art.id(), frame_).first->second;
+    return frame_ - since < LONGEST_WAIT;
+}
+
 // Of the bitmaps of the same art in the same colour, scaled alike both ways and not mirrored, the nearest in
 // octaves. Shrinking a bitmap loses less than enlarging one, so smaller ones count as half as far again.
 std::map<BitmapCache::Key, BitmapCache::Entry>::iterator BitmapCache::nearest(const Key& wanted) {

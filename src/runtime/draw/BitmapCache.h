@@ -36,6 +36,11 @@ public:
     Near getNear(const std::shared_ptr<const Artwork>& art, double scale, const ColorTransform& color,
                  double budgetMs);
 
+    /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: this
+    /// frame's rasterising is past `budgetMs`, and the art has not waited for a few frames already.
+    bool mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
+                 double budgetMs);
+
     /// Drops the bitmaps of art that is gone, then the oldest until `budget` bytes are left. The bitmaps of
     /// art in `shown` go last: a still backdrop may go unpainted for a long while, and is dear to make again.
     /// Until the next trim, `get` keeps to the same budget, going over it by no more than the newest bitmap.

@@ -1,6 +1,8 @@
 #include "runtime/draw/Painter.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr double LARGEST_BITMAP = 16e6;  // Pixels.
 constexpr double SMALL_ART = 195 * 195;  // Square stage units.
 constexpr double LARGEST_ENLARGEMENT = 800 * 800;
+// Below this, art is too faint to be missed for a frame or two: a pop-up that fades in may spread the making
+// of its bitmaps over its first frames.
+constexpr double FAINT = 0.25;
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -75,8 +80,13 @@ void Painter::paintGroup(const DrawNode& group) {
     if (layers_ != nullptr) {
         const std::uint64_t content = contentLook(group);
         const Layers::Layer* layer = layers_->find(content);
-        if (layer == nullptr && layers_->worthKeeping(content))
-            layer = &layers_->keep(content, makeLayer(group, area, shapedMask));
+        std::optional<Layers::Layer> made;
+        if (layer == nullptr && layers_->worthKeeping(content)) {
+            bool waited = false;
+            made = makeLayer(group, area, shapedMask, waited);
+            // A picture with art still to come serves this frame only.
+            layer = waited ? &*made : &layers_->keep(content, std::move(*made));
+        }
         if (layer != nullptr) {
             cairo_set_source_surface(cr_, layer->image.surface(), layer->corner.x, layer->corner.y);
             cairo_paint_with_alpha(cr_, group.alpha);
@@ -84,7 +94,9 @@ void Painter::paintGroup(const DrawNode& group) {
         }
     }
     cairo_push_group(cr_);
+    const double opacity = std::exchange(opacity_, opacity_ * group.alpha);
     paintMasked(group, shapedMask);
+    opacity_ = opacity;
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, group.alpha);
 }
@@ -101,16 +113,23 @@ void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
 }
 
 // The whole of the group within the frame, whatever part of it needs painting now.
-Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const {
+Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask,
+                                 bool& waited) const {
     const Rect room = area.intersected(targetArea()).roundedOut();
     Image image(static_cast<int>(room.width), static_cast<int>(room.height));
     cairo_surface_set_device_offset(image.surface(), -room.x, -room.y);
     {
         const Context cr = image.context();
         clipTo(cr.get(), room);
-        Painter(cr.get(), cache_, unit_, [&](const Rect& box) {
-            return box.intersects(room);
-        }).paintMasked(group, shapedMask);
+        std::vector<Rect> standIns;
+        const Pace pace{pace_ != nullptr ? pace_->rasterMs : 0, standIns};
+        Painter inner(
+            cr.get(), cache_, unit_, [&](const Rect& box) { return box.intersects(room); }, nullptr,
+            pace_ != nullptr ? &pace : nullptr);
+        inner.opacity_ = opacity_ * group.alpha;
+        inner.paintMasked(group, shapedMask);
+        waited = !standIns.empty();
+        if (pace_ != nullptr) pace_->standIns.insert(pace_->standIns.end(), standIns.begin(), standIns.end());
     }
     cairo_surface_flush(image.surface());
     cairo_surface_set_device_offset(image.surface(), 0, 0);
@@ -144,7 +163,17 @@ bool Painter::restsOnPixels(const DrawNode& node) const {
            node.matrix.map(node.art->bounds()).area() < LARGEST_BITMAP;
 }
 
+// Faint art whose bitmap would make the frame late is painted next frame instead.
+bool Painter::waits(const DrawNode& node, double scaleX, double scaleY) {
+    if (pace_ == nullptr || opacity_ * node.alpha >= FAINT ||
+        !cache_.mayWait(*node.art, scaleX, scaleY, node.color, pace_->rasterMs))
+        return false;
+    pace_->standIns.push_back(node.box);
+    return true;
+}
+
 void Painter::paintSnapped(const DrawNode& node) {
+    if (waits(node, node.matrix.a, node.matrix.d)) return;
     const auto& [image, corner, ink] = cache_.get(node.art, node.matrix.a, node.matrix.d, node.color);
     cairo_set_source_surface(cr_, image.surface(), std::round(node.matrix.tx) + corner.x,
                              std::round(node.matrix.ty) + corner.y);
@@ -156,6 +185,7 @@ void Painter::paintFiltered(const DrawNode& node) {
     const double area = node.art->bounds().area();
     const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit_;
     const double scale = std::min(unit_ * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
+    if (waits(node, scale, scale)) return;
     const auto [raster, made] =
         pace_ != nullptr ? cache_.getNear(node.art, scale, node.color, pace_->rasterMs)
                          : BitmapCache::Near{cache_.get(node.art, scale, scale, node.color), scale};

@@ -37,11 +37,12 @@ private:
     void paintMembers(std::span<const DrawNode> members, const Rect& room, const Layers::Layer& into,
                       std::vector<Rect>& standIns) const;
     void paintMasked(const DrawNode& group, bool shapedMask);
-    Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask) const;
+    Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask, bool& waited) const;
     void paintBox(const DrawNode& node, Color color);
     void paintSnapped(const DrawNode& node);
     void paintFiltered(const DrawNode& node);
     bool restsOnPixels(const DrawNode& node) const;
+    bool waits(const DrawNode& node, double scaleX, double scaleY);
     Rect targetArea() const;
 
     cairo_t* cr_;
@@ -50,6 +51,7 @@ private:
     std::function<bool(const Rect&)> wanted_;
     Layers* layers_;
     const Pace* pace_;
+    double opacity_ = 1;  ///< Of the groups being painted into.
 };
 
 }  // namespace fizzwick
