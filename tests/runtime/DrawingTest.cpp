@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -329,6 +330,22 @@ TEST(Drawing, AHaloIsTheSilhouetteStampedAllRound) {
         }
         EXPECT_LE(worst, 5) << "at " << scale << " turned " << degrees;
     }
+}
+
+// Memory that a large image let go may come back in the next, which must still start clear.
+TEST(Drawing, ANewImageIsClearWhateverTheLastOneHeld) {
+    Image::keepFreed(8U << 20U);
+    for (const auto& [before, after] : {std::pair{400, 400}, {520, 430}, {300, 700}}) {
+        {
+            const Image old(before, before);
+            std::memset(old.data(), 0xFF, old.bytes());
+        }
+        const Image image(after, after);
+        const auto* bytes = image.data();
+        EXPECT_TRUE(std::all_of(bytes, bytes + image.bytes(), [](unsigned char b) { return b == 0; }))
+            << before << " then " << after;
+    }
+    Image::keepFreed(0);
 }
 
 TEST(Drawing, TheCacheIsBounded) {

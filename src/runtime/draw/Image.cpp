@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace fizzwick {
 namespace {
@@ -22,6 +25,79 @@ struct Mapping {
     std::size_t bytes;
 };
 
+// A new mapping costs the system several times what clearing one already in use does, so a few that were let
+// go are kept for the next images, as long as they are no more than twice the size wanted.
+class Reservoir final {
+public:
+    void setLimit(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        limit_ = bytes;
+        shrinkTo(limit_);
+    }
+
+    std::optional<Mapping> take(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        const auto fits = [&](const Mapping& mapping) {
+            return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
+        };
+        auto best = kept_.end();
+        for (auto at = kept_.begin(); at != kept_.end(); ++at) {
+            if (fits(*at) && (best == kept_.end() || at->bytes < best->bytes)) best = at;
+        }
+        if (best == kept_.end()) return std::nullopt;
+        Mapping mapping = *best;
+        kept_.erase(best);
+        held_ -= mapping.bytes;
+        if (mapping.bytes > bytes) {
+            void* moved = mremap(mapping.pixels, mapping.bytes, bytes, 0);  // Shrinking stays in place.
+            if (moved == MAP_FAILED) {
+                munmap(mapping.pixels, mapping.bytes);
+                return std::nullopt;
+            }
+            mapping.bytes = bytes;
+        }
+        std::memset(mapping.pixels, 0, bytes);
+        return mapping;
+    }
+
+    void give(const Mapping& mapping) {
+        const std::scoped_lock lock(mutex_);
+        if (mapping.bytes > limit_) {
+            munmap(mapping.pixels, mapping.bytes);
+            return;
+        }
+        kept_.push_back(mapping);
+        held_ += mapping.bytes;
+        shrinkTo(limit_);
+    }
+
+private:
+    void shrinkTo(std::size_t limit) {
+        while (held_ > limit) {
+            munmap(kept_.front().pixels, kept_.front().bytes);
+            held_ -= kept_.front().bytes;
+            kept_.erase(kept_.begin());
+        }
+    }
+
+    std::mutex mutex_;           // Images may go on any thread.
+    std::vector<Mapping> kept_;  ///< Oldest first.
+    std::size_t held_ = 0;
+    std::size_t limit_ = 0;
+};
+
+Reservoir& reservoir() {
+    static Reservoir kept;
+    return kept;
+}
+
+void* newMapping(std::size_t bytes) {
+    if (const std::optional<Mapping> kept = reservoir().take(bytes)) return kept->pixels;
+    void* pixels =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return pixels == MAP_FAILED ? nullptr : pixels;
+}
+
 cairo_surface_t* newSurface(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -30,27 +106,30 @@ cairo_surface_t* newSurface(int width, int height) {
     if (stride <= 0 || bytes < OWN_MAPPING_FROM)
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 
-    void* pixels =
-        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (pixels == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    void* pixels = newMapping(bytes);
+    if (pixels == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
     static const cairo_user_data_key_t KEY{};
-    const auto unmap = [](void* data) {
+    const auto letGo = [](void* data) {
         const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(data));
-        munmap(mapping->pixels, mapping->bytes);
+        reservoir().give(*mapping);
     };
     auto mapping = std::make_unique<Mapping>(Mapping{pixels, bytes});
-    if (cairo_surface_set_user_data(surface, &KEY, mapping.get(), unmap) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_surface_set_user_data(surface, &KEY, mapping.get(), letGo) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         munmap(pixels, bytes);
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     }
-    [[maybe_unused]] const Mapping* owned = mapping.release();  // The surface unmaps it when it goes.
+    [[maybe_unused]] const Mapping* owned = mapping.release();  // The surface lets it go when it goes.
     return surface;
 }
 
 }  // namespace
+
+void Image::keepFreed(std::size_t bytes) {
+    reservoir().setLimit(bytes);
+}
 
 Image::Image(int width, int height) : surface_(newSurface(width, height), cairo_surface_destroy) {
     if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {

@@ -20,6 +20,10 @@ class Image final {
 public:
     Image(int width, int height);
 
+    /// Up to this many bytes of large images that were let go are kept for new ones, instead of going back
+    /// to the system. None at first.
+    static void keepFreed(std::size_t bytes);
+
     int width() const;
     int height() const;
     int stride() const;

@@ -49,8 +49,12 @@ struct Renderer::State {
     bool valid = false;
 };
 
+// Pop-ups make and drop pictures of a few megabytes frame after frame; a frame's worth of their memory is
+// kept at hand.
 Renderer::Renderer(const View& view)
-    : view_(view), frame_(view.width, view.height), state_(std::make_unique<State>()) {}
+    : view_(view), frame_(view.width, view.height), state_(std::make_unique<State>()) {
+    Image::keepFreed(frame_.bytes());
+}
 
 Renderer::~Renderer() = default;
 
@@ -58,6 +62,7 @@ void Renderer::setView(const View& view) {
     if (view == view_) return;
     view_ = view;
     frame_ = Image(view.width, view.height);
+    Image::keepFreed(frame_.bytes());
     state_ = std::make_unique<State>();
 }
 
