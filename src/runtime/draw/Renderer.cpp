@@ -22,6 +22,9 @@ constexpr double UNDERLAY_DAMAGE = 0.25;
 // Frames that a larger run of nodes must have stood still before the picture beneath is made again to hold
 // them, so that a run that only pauses now and then does not cost a picture each time.
 constexpr std::size_t UNDERLAY_PATIENCE = 4;
+// Pop-ups and new bitmaps make and drop images of a few megabytes frame after frame. This many frames' worth
+// of their memory is kept at hand, which halves the system's work of mapping it again.
+constexpr std::size_t FREED_FRAMES = 2;
 
 void collectArt(const DrawList& list, std::unordered_set<std::uint64_t>& art) {
     for (const DrawNode& node : list) {
@@ -49,11 +52,9 @@ struct Renderer::State {
     bool valid = false;
 };
 
-// Pop-ups make and drop pictures of a few megabytes frame after frame; a frame's worth of their memory is
-// kept at hand.
 Renderer::Renderer(const View& view)
     : view_(view), frame_(view.width, view.height), state_(std::make_unique<State>()) {
-    Image::keepFreed(frame_.bytes());
+    Image::keepFreed(FREED_FRAMES * frame_.bytes());
 }
 
 Renderer::~Renderer() = default;
@@ -62,7 +63,7 @@ void Renderer::setView(const View& view) {
     if (view == view_) return;
     view_ = view;
     frame_ = Image(view.width, view.height);
-    Image::keepFreed(frame_.bytes());
+    Image::keepFreed(FREED_FRAMES * frame_.bytes());
     state_ = std::make_unique<State>();
 }
 
