@@ -37,11 +37,6 @@ public:
     /// That of the body `id`, empty the first time.
     Body& body(std::uintptr_t id);
 
-    /// A clear image, made again from one let go of lately if one was that size: a picture of a body that
-    /// moves is painted anew every frame, and fresh memory of that size is slow to touch the first time.
-    Image blank(int width, int height);
-    void letGo(Image image);
-
     /// `whole` says that this frame repaints everything.
     void beginFrame(bool whole) { whole_ = whole; }
     /// Lets go of the pictures that this frame did not ask for.
@@ -54,8 +49,6 @@ private:
     std::unordered_set<std::uintptr_t> bodiesAsked_;
     std::unordered_set<std::uint64_t> asked_;
     std::unordered_set<std::uint64_t> askedBefore_;
-    std::vector<Image> spare_;
-    bool blanksAsked_ = false;
     bool whole_ = false;
 };
 

@@ -19,15 +19,13 @@ bool holds(const Layers::Layer& layer, const Rect& room) {
     return inside.intersected(room) == room;
 }
 
-}  // namespace
-
 // With a clear border of a pixel all round, for the resampler.
-Layers::Layer Painter::blank(const Rect& room) const {
+Layers::Layer blank(const Rect& room) {
     const Rect framed = room.inflated(1);
-    const auto width = static_cast<int>(framed.width);
-    const auto height = static_cast<int>(framed.height);
-    return {layers_ != nullptr ? layers_->blank(width, height) : Image(width, height), {framed.x, framed.y}};
+    return {Image(static_cast<int>(framed.width), static_cast<int>(framed.height)), {framed.x, framed.y}};
 }
+
+}  // namespace
 
 // The picture covers the part of the body within the frame, and a little more for the filter to read. It does
 // not depend on what part needs painting, so neither do its pixels.
@@ -58,7 +56,6 @@ void Painter::paintPicture(const DrawNode& group) {
     paintResampled(cr_, image, inside,
                    group.matrix * Matrix::translation(picture->corner.x, picture->corner.y), group.box,
                    group.alpha);
-    if (layers_ != nullptr && made && picture == &*made) layers_->letGo(std::move(made->image));
 }
 
 // Starts from the kept picture of the members that have not changed since the last frame, if there is one, or
@@ -82,7 +79,6 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
             return box.intersected(room).roundedOut();
         };
         if (!body.base || body.held > same || !holds(*body.base, reach(body.held))) {
-            if (body.base) layers_->letGo(std::move(body.base->image));
             body.base.reset();
             if (same > 0 && !reach(same).empty()) {
                 Layers::Layer base = blank(reach(same));

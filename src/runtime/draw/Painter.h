@@ -32,7 +32,6 @@ public:
 private:
     void paintGroup(const DrawNode& group);
     void paintPicture(const DrawNode& group);
-    Layers::Layer blank(const Rect& room) const;
     Layers::Layer makePicture(const DrawNode& group, const Rect& room, bool& standsIn) const;
     void paintMembers(std::span<const DrawNode> members, const Rect& room, const Layers::Layer& into,
                       std::vector<Rect>& standIns) const;
