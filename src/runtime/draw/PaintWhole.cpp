@@ -82,7 +82,8 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
             body.base.reset();
             if (same > 0 && !reach(same).empty()) {
                 Layers::Layer base = blank(reach(same));
-                paintMembers(std::span(group.members).first(same), reach(same), base, standIns);
+                paintInto(base, reach(same), layers_, 1, standIns,
+                          [&](Painter& inner) { inner.paint(std::span(group.members).first(same)); });
                 if (standIns.empty()) body.base = std::move(base);
                 body.held = same;
             }
@@ -100,26 +101,11 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
         }
         body.looks = std::move(looks);
     }
-    paintMembers(std::span(group.members).subspan(from), room, picture, standIns);
+    paintInto(picture, room, layers_, 1, standIns,
+              [&](Painter& inner) { inner.paint(std::span(group.members).subspan(from)); });
     standsIn = !standIns.empty();
     for (const Rect& box : standIns) pace_->standIns.push_back(group.matrix.map(box).roundedOut());
     return picture;
-}
-
-void Painter::paintMembers(std::span<const DrawNode> members, const Rect& room, const Layers::Layer& into,
-                           std::vector<Rect>& standIns) const {
-    cairo_surface_set_device_offset(into.image.surface(), -into.corner.x, -into.corner.y);
-    {
-        const Context cr = into.image.context();
-        clipTo(cr.get(), room);
-        const Pace pace{pace_ != nullptr ? pace_->rasterMs : 0, standIns};
-        Painter(
-            cr.get(), cache_, unit_, [&](const Rect& box) { return box.intersects(room); }, layers_,
-            pace_ != nullptr ? &pace : nullptr)
-            .paint(members);
-    }
-    cairo_surface_flush(into.image.surface());
-    cairo_surface_set_device_offset(into.image.surface(), 0, 0);
 }
 
 }  // namespace fizzwick

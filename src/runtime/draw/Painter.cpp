@@ -116,24 +116,32 @@ void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
 Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask,
                                  bool& waited) const {
     const Rect room = area.intersected(targetArea()).roundedOut();
-    Image image(static_cast<int>(room.width), static_cast<int>(room.height));
-    cairo_surface_set_device_offset(image.surface(), -room.x, -room.y);
+    Layers::Layer layer{Image(static_cast<int>(room.width), static_cast<int>(room.height)), {room.x, room.y}};
+    std::vector<Rect> standIns;
+    paintInto(layer, room, nullptr, opacity_ * group.alpha, standIns,
+              [&](Painter& inner) { inner.paintMasked(group, shapedMask); });
+    waited = !standIns.empty();
+    if (pace_ != nullptr) pace_->standIns.insert(pace_->standIns.end(), standIns.begin(), standIns.end());
+    return layer;
+}
+
+// With a painter of the same bitmaps and pace, into a picture placed at its corner, within `room`. What
+// stands in or waits is noted in `standIns`, in the picture's pixels.
+void Painter::paintInto(const Layers::Layer& into, const Rect& room, Layers* layers, double opacity,
+                        std::vector<Rect>& standIns, const std::function<void(Painter&)>& paint) const {
+    cairo_surface_set_device_offset(into.image.surface(), -into.corner.x, -into.corner.y);
     {
-        const Context cr = image.context();
+        const Context cr = into.image.context();
         clipTo(cr.get(), room);
-        std::vector<Rect> standIns;
         const Pace pace{pace_ != nullptr ? pace_->rasterMs : 0, standIns};
         Painter inner(
-            cr.get(), cache_, unit_, [&](const Rect& box) { return box.intersects(room); }, nullptr,
+            cr.get(), cache_, unit_, [&](const Rect& box) { return box.intersects(room); }, layers,
             pace_ != nullptr ? &pace : nullptr);
-        inner.opacity_ = opacity_ * group.alpha;
-        inner.paintMasked(group, shapedMask);
-        waited = !standIns.empty();
-        if (pace_ != nullptr) pace_->standIns.insert(pace_->standIns.end(), standIns.begin(), standIns.end());
+        inner.opacity_ = opacity;
+        paint(inner);
     }
-    cairo_surface_flush(image.surface());
-    cairo_surface_set_device_offset(image.surface(), 0, 0);
-    return {std::move(image), {room.x, room.y}};
+    cairo_surface_flush(into.image.surface());
+    cairo_surface_set_device_offset(into.image.surface(), 0, 0);
 }
 
 void Painter::paintBox(const DrawNode& node, Color color) {

@@ -33,8 +33,8 @@ private:
     void paintGroup(const DrawNode& group);
     void paintPicture(const DrawNode& group);
     Layers::Layer makePicture(const DrawNode& group, const Rect& room, bool& standsIn) const;
-    void paintMembers(std::span<const DrawNode> members, const Rect& room, const Layers::Layer& into,
-                      std::vector<Rect>& standIns) const;
+    void paintInto(const Layers::Layer& into, const Rect& room, Layers* layers, double opacity,
+                   std::vector<Rect>& standIns, const std::function<void(Painter&)>& paint) const;
     void paintMasked(const DrawNode& group, bool shapedMask);
     Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask, bool& waited) const;
     void paintBox(const DrawNode& node, Color color);
