@@ -277,6 +277,71 @@ TEST(Drawing, ResamplingReadsOnlyWhereThereIsInk) {
     }
 }
 
+// Upright art takes a faster road through the resampler than turned art does; either way a pixel must be
+// what bilinear filtering and blending over make of it.
+TEST(Drawing, ResamplingFiltersAndBlendsAsItShould) {
+    Image bitmap(90, 40);
+    std::uint32_t seed = 7;
+    for (int y = 1; y < 39; ++y) {
+        for (int x = 1; x < 89; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t a = seed >> 24;
+            const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * a / 255; };
+            const std::uint32_t argb = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+            std::memcpy(bitmap.data() + static_cast<std::ptrdiff_t>(y) * bitmap.stride() + x * 4, &argb, 4);
+        }
+    }
+    const auto at = [&](int x, int y, int shift) -> double {
+        if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) return 0;
+        return (bitmap.pixel(x, y) >> shift) & 0xFF;
+    };
+    constexpr std::uint32_t UNDER = 0xFF306090;
+    for (const auto& [degrees, scaleX, scaleY] : {std::tuple{0.0, 1.0, 1.0},
+                                                  {0.0, 1.37, 0.8},
+                                                  {0.0, 0.55, 2.0},
+                                                  {0.0, -1.2, 1.1},
+                                                  {30.0, 1.1, 1.1}}) {
+        const Matrix m =
+            Matrix::placement(100.4, 60.7, degrees, scaleX, scaleY) * Matrix::translation(-45, -20);
+        Image target(200, 120);
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                std::memcpy(target.data() + static_cast<std::ptrdiff_t>(y) * target.stride() + x * 4, &UNDER,
+                            4);
+            }
+        }
+        paintResampled(target.context().get(), bitmap, Ink::of(bitmap), m, {0, 0, 200, 120}, 0.9);
+
+        int wrong = 0;
+        const Matrix back = m.inverted();
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Point p = back.map(Point{x + 0.5, y + 0.5});
+                const double u = p.x - 0.5;
+                const double v = p.y - 0.5;
+                const int left = static_cast<int>(std::floor(u));
+                const int top = static_cast<int>(std::floor(v));
+                const double across = u - left;
+                const double along = v - top;
+                const auto sample = [&](int shift) {
+                    return 0.9 * ((at(left, top, shift) * (1 - across) + at(left + 1, top, shift) * across) *
+                                      (1 - along) +
+                                  (at(left, top + 1, shift) * (1 - across) +
+                                   at(left + 1, top + 1, shift) * across) *
+                                      along);
+                };
+                const double through = 1 - sample(24) / 255;
+                for (const int shift : {0, 8, 16, 24}) {
+                    const double expected = sample(shift) + ((UNDER >> shift) & 0xFF) * through;
+                    const double got = (target.pixel(x, y) >> shift) & 0xFF;
+                    if (std::abs(got - expected) > 4) ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << degrees << " degrees, " << scaleX << " by " << scaleY;
+    }
+}
+
 // The halo must look as it did when cairo stamped the silhouette itself: 24 masks round a circle.
 TEST(Drawing, AHaloIsTheSilhouetteStampedAllRound) {
     const auto art = [](cairo_t* cr) {

@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,6 +32,7 @@ struct Scan {
     std::int32_t u, v;
     std::int32_t du, dv;
     std::uint16_t alpha;  ///< 0 to 256.
+    std::int32_t width;   ///< Of the bitmap.
 };
 
 // Eight pixels at a time, as two sets of 16-bit lanes: blue with red, and green with alpha.
@@ -78,6 +83,112 @@ FOR_EACH_PROCESSOR void blendRow(unsigned char* target, int count, const Scan& s
                             (source[1] + ((Halves(under) >> 8) * through >> 8)) << 8;
         left >= LANES ? std::memcpy(target, &over, sizeof over) : std::memcpy(target, &over, left * 4);
     }
+}
+
+#if defined(__x86_64__)
+
+// Where the processor has them, rows of upright art take wider vectors.
+#define AVX2 __attribute__((target("avx2")))
+
+// A weight from 0 to 255, the fraction of a place in 16.16, in both halves of each lane.
+AVX2 inline __m256i weightOf(__m256i place) {
+    const __m256i fraction = _mm256_and_si256(_mm256_srli_epi32(place, 8), _mm256_set1_epi32(0xFF));
+    return _mm256_or_si256(fraction, _mm256_slli_epi32(fraction, 16));
+}
+
+AVX2 inline __m256i mixed(__m256i a, __m256i weightA, __m256i b, __m256i weightB) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, weightA), _mm256_mullo_epi16(b, weightB)),
+                             8);
+}
+
+AVX2 inline __m256i channelsOf(__m256i pixels, int half) {
+    return _mm256_and_si256(half == 0 ? pixels : _mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0x00FF00FF));
+}
+
+AVX2 inline __m256i loaded(const unsigned char* from) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+}
+
+// Half the channels of the source laid over the target, which shows `through` by so many 256ths.
+AVX2 inline __m256i laidOver(__m256i source, __m256i under, int half, __m256i through) {
+    return _mm256_add_epi16(source,
+                            _mm256_srli_epi16(_mm256_mullo_epi16(channelsOf(under, half), through), 8));
+}
+
+// Of sixteen pixels in a row, those at eight places from 0 to 15.
+AVX2 inline __m256i picked(const __m256i (&row)[2], __m256i places) {
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(row[0], places),
+                              _mm256_permutevar8x32_epi32(row[1], places),
+                              _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
+}
+
+// Upright, a row's samples all lie between the same two rows of the bitmap. When the bitmap is at most twice
+// as wide as where it is painted, eight samples and their right neighbours lie within sixteen pixels, so two
+// loads from each row serve where blendRow needs sixteen. The same sums as blendRow's give the same pixels.
+AVX2 void blendUprightRowAvx2(unsigned char* target, int count, const Scan& scan) {
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i alpha = _mm256_set1_epi16(static_cast<short>(scan.alpha));
+    const __m256i along = weightOf(_mm256_set1_epi32(scan.v));
+    const __m256i notAlong = _mm256_sub_epi16(whole, along);
+    const unsigned char* upperRow = scan.bitmap + static_cast<std::ptrdiff_t>(scan.v >> 16) * scan.stride;
+    const unsigned char* lowerRow = upperRow + scan.stride;
+    __m256i u = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(scan.du)),
+        _mm256_set1_epi32(scan.u));
+    int done = 0;
+    for (; done + LANES <= count; done += LANES, target += 4 * LANES) {
+        const int first = (scan.u + done * scan.du) >> 16;
+        if (first + 16 > scan.width) break;
+        const __m256i places = _mm256_sub_epi32(_mm256_srli_epi32(u, 16), _mm256_set1_epi32(first));
+        const __m256i nextPlaces = _mm256_add_epi32(places, _mm256_set1_epi32(1));
+        const __m256i upper[2] = {loaded(upperRow + first * 4), loaded(upperRow + first * 4 + 32)};
+        const __m256i lower[2] = {loaded(lowerRow + first * 4), loaded(lowerRow + first * 4 + 32)};
+        const __m256i upperLeft = picked(upper, places);
+        const __m256i upperRight = picked(upper, nextPlaces);
+        const __m256i lowerLeft = picked(lower, places);
+        const __m256i lowerRight = picked(lower, nextPlaces);
+        const __m256i across = weightOf(u);
+        u = _mm256_add_epi32(u, _mm256_set1_epi32(scan.du * LANES));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
+        if (_mm256_testz_si256(any, any)) continue;
+
+        const __m256i notAcross = _mm256_sub_epi16(whole, across);
+        __m256i source[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m256i top =
+                mixed(channelsOf(upperLeft, half), notAcross, channelsOf(upperRight, half), across);
+            const __m256i bottom =
+                mixed(channelsOf(lowerLeft, half), notAcross, channelsOf(lowerRight, half), across);
+            source[half] =
+                _mm256_srli_epi16(_mm256_mullo_epi16(mixed(top, notAlong, bottom, along), alpha), 8);
+        }
+        const __m256i under = loaded(target);
+        const __m256i sourceAlpha = _mm256_srli_epi32(source[1], 16);
+        const __m256i through =
+            _mm256_sub_epi16(whole, _mm256_or_si256(sourceAlpha, _mm256_slli_epi32(sourceAlpha, 16)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                            _mm256_or_si256(laidOver(source[0], under, 0, through),
+                                            _mm256_slli_epi16(laidOver(source[1], under, 1, through), 8)));
+    }
+    // The last few pixels, and any that would load from beyond the bitmap's row.
+    if (done == count) return;
+    Scan rest = scan;
+    rest.u += done * scan.du;
+    blendRow(target, count - done, rest);
+}
+
+#undef AVX2
+#endif
+
+using RowBlender = void (*)(unsigned char*, int, const Scan&);
+
+RowBlender blenderFor(const Scan& scan) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2") != 0;
+    if (wide && scan.dv == 0 && scan.du > 0 && scan.du <= 2 * ONE) return blendUprightRowAvx2;
+#endif
+    return blendRow;
 }
 
 /// Narrows `first` and `end` to the x for which `start + x * step` lies in [0, limit).
@@ -167,7 +278,9 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
               0,
               static_cast<std::int32_t>(du),
               static_cast<std::int32_t>(dv),
-              static_cast<std::uint16_t>(std::lround(alpha * 256))};
+              static_cast<std::uint16_t>(std::lround(alpha * 256)),
+              bitmap.width()};
+    const RowBlender blend = blenderFor(scan);
     const std::int64_t width = (bitmap.width() - 1) * ONE;
     const std::int64_t height = (bitmap.height() - 1) * ONE;
     const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
@@ -193,7 +306,7 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
             scan.u = static_cast<std::int32_t>(u + first * du);
             scan.v = static_cast<std::int32_t>(v + first * dv);
             unsigned char* row = pixels + (y + static_cast<int>(offset.y)) * stride;
-            blendRow(row + (first + static_cast<int>(offset.x)) * 4, static_cast<int>(end - first), scan);
+            blend(row + (first + static_cast<int>(offset.x)) * 4, static_cast<int>(end - first), scan);
         }
     }
     cairo_surface_mark_dirty(surface);
