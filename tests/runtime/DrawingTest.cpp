@@ -50,14 +50,15 @@ busy:
         - {use: ring, scale: 1.5, keys: {20: {scale: 1.5}, 23: {scale: 1.2}}}
         - {use: disc, x: 40, spin: 30}
         - {use: disc, y: 50, mask: ring}
-# A still scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied, and
-# mended where a disc in it blinks. Above it a still group fades, and a still mask stands.
+# A scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied, and
+# mended where a disc in it blinks and another slides. Above it a still group fades, and a still mask stands.
 dimmed:
   frames: 30
   children:
     - {box: [-100, -100, 840, 1160], color: "#CDE"}
     - {use: disc, x: 100, y: 800, on: [5-6, 12-13, 19-20, 26-27]}
     - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
+    - {use: disc, x: 150, y: 200, keys: {12: {x: 150}, 30: {x: 450, rot: 30}}}
     - {puppet: doll, x: 420, y: 450, keys: {10: {}, 20: {pose: behind}}}
     - {box: [-100, -100, 840, 1160], color: "#000", alpha: 0.1, keys: {8: {alpha: 0.1}, 30: {alpha: 0.7}}}
     - {use: ring, x: 320, y: 330, sx: 2, spin: 41}

@@ -73,18 +73,24 @@ std::vector<Rect> Region::rects() const {
     return all;
 }
 
-Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within) {
+Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within,
+                     LargeChange* large) {
     Region damage;
+    std::size_t at = 0;  // Where in `after` the stamp being added stands, or would have stood.
     const auto add = [&](const Stamp& changed) {
-        damage.add(Matrix::scaling(TILE)
-                       .map(Matrix::scaling(1 / TILE).map(changed.box).roundedOut())
-                       .intersected(within));
+        const Rect box = Matrix::scaling(TILE)
+                             .map(Matrix::scaling(1 / TILE).map(changed.box).roundedOut())
+                             .intersected(within);
+        damage.add(box);
+        if (large != nullptr && large->at == after.size() && box.area() >= large->area) large->at = at;
     };
+    if (large != nullptr) large->at = after.size();
     std::unordered_multimap<std::uint64_t, std::size_t> places;
     for (std::size_t i = 0; i < before.size(); ++i) places.emplace(before[i].look, i);
 
     std::size_t next = 0;
-    for (const Stamp& current : after) {
+    for (; at < after.size(); ++at) {
+        const Stamp& current = after[at];
         std::size_t match = before.size();
         for (auto [place, end] = places.equal_range(current.look); place != end; ++place) {
             if (place->second >= next) match = std::min(match, place->second);

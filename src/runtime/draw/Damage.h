@@ -46,8 +46,16 @@ private:
     std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> region_;
 };
 
+/// The first change to damage at least `area` pixels: the place in the later frame's stamps of the stamp that
+/// made it, or that stands where a lost one stood; their number if there is none.
+struct LargeChange {
+    double area = 0;
+    std::size_t at = 0;
+};
+
 /// Stamps that both frames have, in the same order, leave their pixels as they were. All others are damage,
 /// within `within`.
-Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within);
+Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within,
+                     LargeChange* large = nullptr);
 
 }  // namespace fizzwick

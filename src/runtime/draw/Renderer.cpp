@@ -40,6 +40,13 @@ std::unordered_set<std::uint64_t> artIn(const DrawList& list) {
     return art;
 }
 
+// The node whose art the stamp at `stamp` shows.
+std::size_t nodeHolding(const Stamps& stamps, std::size_t stamp) {
+    return static_cast<std::size_t>(std::upper_bound(stamps.ends.begin(), stamps.ends.end(), stamp) -
+                                    stamps.ends.begin()) -
+           1;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -84,7 +91,8 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
 
     const DrawList list = listContent(root, view_.toWindow);
     Stamps stamps = stampAll(list, picture);
-    Region damage = damageBetween(state.shown.all, stamps.all, picture);
+    LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
+    Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
     if (!std::exchange(state.valid, true)) damage.add(window);
     for (const Rect& box : std::exchange(state.standIns, {})) damage.add(box.intersected(picture));
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
@@ -101,10 +109,14 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const bool whole = damage.area() >= picture.area();
     std::size_t beneath = state.underlay.holds(state.shown);
     const std::size_t steady = beneath == 0 || whole ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
-    if (steady > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
-        state.underlay.capture(list, steady, state.shown, picture, state.cache, view_.toWindow.a,
+    // What lies under a large change, such as a dimmer fading over the stage, is worth a picture even while
+    // parts of it move: the picture is mended where they do.
+    const std::size_t under = nodeHolding(state.shown, large.at);
+    const std::size_t held = std::max(steady, large.at < state.shown.all.size() ? under : 0);
+    if (held > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+        state.underlay.capture(list, held, state.shown, picture, state.cache, view_.toWindow.a,
                                frame_.width(), frame_.height());
-        beneath = steady;
+        beneath = held;
     } else if (beneath > 0) {
         state.underlay.refresh(list, state.shown, picture, state.cache, view_.toWindow.a);
     }

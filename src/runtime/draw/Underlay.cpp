@@ -15,8 +15,20 @@ void Underlay::refresh(std::span<const DrawNode> list, const Stamps& stamps, con
 
 void Underlay::capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps,
                        const Rect& picture, BitmapCache& cache, double unit, int width, int height) {
-    if (!image_ || image_->width() != width || image_->height() != height) image_.emplace(width, height);
-    paint(list.first(count), picture, cache, unit, nullptr);
+    const bool fits = image_ && image_->width() == width && image_->height() == height;
+    const std::size_t held = fits ? holds(stamps) : 0;
+    if (held == 0 || held > count) {
+        if (!fits) image_.emplace(width, height);
+        paint(list.first(count), picture, cache, unit, nullptr);
+    } else {
+        // What it holds already need only be mended, with the rest laid over it.
+        refresh(list, stamps, picture, cache, unit);
+        const Context cr = image_->context();
+        clipTo(cr.get(), picture);
+        Painter(cr.get(), cache, unit, [&](const Rect& box) {
+            return box.intersects(picture);
+        }).paint(list.subspan(held, count - held));
+    }
     count_ = count;
     remember(stamps);
 }

@@ -25,7 +25,7 @@ public:
     void refresh(std::span<const DrawNode> list, const Stamps& stamps, const Rect& picture,
                  BitmapCache& cache, double unit);
 
-    /// Paints the list's first `count` nodes over black, everywhere in `picture`.
+    /// Makes the picture hold the list's first `count` nodes, over black, everywhere in `picture`.
     void capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps, const Rect& picture,
                  BitmapCache& cache, double unit, int width, int height);
 
