@@ -96,6 +96,44 @@ TEST(Drawing, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
     }
 }
 
+// A stage that pans on whole pixels is made from the last frame moved: only what it uncovers, what moves on
+// it and what stays put above it are painted, and the frame is as if painted whole.
+TEST(Drawing, AFrameOfAPanIsTheLastOneMoved) {
+    Sandbox box(R"(
+panning:
+  frames: 24
+  children:
+    - name: world
+      keys: {4: {x: 0}, 20: {x: -613.37, y: 41.5, ease: out}}
+      frames: 24
+      children:
+        - {box: [-100, -100, 1800, 1160], color: "#CDE"}
+        - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
+        - {use: ring, x: 900, y: 500, scale: 3, sx: -2}
+        - {use: disc, x: 700, y: 200, keys: {24: {x: 900, y: 420}}}
+        - {puppet: doll, x: 420, y: 450}
+        - x: 1000
+          y: 700
+          alpha: 0.5
+          children: [{use: disc}, {use: ring, x: 30}]
+        - {use: disc, x: 1200, scale: 2, mask: ring}
+    - {box: [0, 0, 640, 80], color: "#333", alpha: 0.8}
+    - {text: 下雨啦, x: 320, y: 40, size: 40}
+)" + BUSY.substr(0, BUSY.find("busy:")),
+                Sandbox::SHAPES, 640, 960);
+    Clip& panning = box.place("panning");
+    panning.child("world").onWholePixels = true;
+    for (int tick = 0; tick < 26; ++tick) {
+        box.tick();
+        double painted = 0;
+        for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
+        Renderer whole(box.rig.renderer().view());
+        whole.draw(runtime().stage());
+        ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0) << "tick " << tick;
+        EXPECT_TRUE(tick < 6 || tick > 19 || painted < 640 * 960 * 0.6) << "tick " << tick;
+    }
+}
+
 // With no time to spare, art that grows is painted from the bitmap it has, and the frames then catch up.
 TEST(Drawing, GrowingArtStandsInWithAnOldBitmapUntilItsOwnIsMade) {
     Sandbox box(R"(

@@ -53,9 +53,11 @@ void StagePan::step() {
     const double distance = targetX_ - stage_->x();
     if (std::abs(static_cast<int>(distance)) > SNAP_DISTANCE) {
         stage_->setX(stage_->x() + distance / 3);
+        stage_->onWholePixels = true;
         return;
     }
     stage_->setX(targetX_);
+    stage_->onWholePixels = false;
     moving_ = false;
     showButtons();
 }

@@ -53,6 +53,9 @@ public:
     /// and sized as one. For a body of many large parts, such as a pop-up, that is far cheaper, and a little
     /// softer.
     bool paintedWhole = false;
+    /// It stands on whole pixels, so that all it holds moves by the same whole number of them and a frame
+    /// can be made from the last one moved: for a stage while it pans.
+    bool onWholePixels = false;
     /// When false, touches on its own picture go to what lies beneath, or failing that to its parent.
     bool touchEnabled = true;
     /// It shows only where the mask has ink. The mask is not in the tree; it is placed in the parent's

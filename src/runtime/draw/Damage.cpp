@@ -1,6 +1,7 @@
 #include "runtime/draw/Damage.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "runtime/draw/Cairo.h"
@@ -11,31 +12,54 @@ namespace {
 
 constexpr double TILE = 8;  // Damage is rounded to tiles, which keeps the region simple.
 
-void stamp(std::span<const DrawNode> list, std::uint64_t context, const Rect& within,
+// `context` and `shape` are the look and the shape of the groups around the list.
+void stamp(std::span<const DrawNode> list, std::uint64_t context, std::uint64_t shape, const Rect& within,
            std::vector<Stamp>& stamps) {
     for (const DrawNode& node : list) {
         const Rect box = node.box.intersected(within);
         if (box.empty()) continue;
         if (node.art) {
-            stamps.push_back({artLook(node, context), box});
+            stamps.push_back({artLook(node, context), artShape(node, shape), box, node.box});
             continue;
         }
         std::uint64_t look = mix(context, groupLook(node));
+        std::uint64_t outline = mix(shape, groupShape(node));
         if (isPicture(node)) {
             // Members are stamped where they lie in the picture, and a change shows where the picture's
             // pixels that it reaches land.
             const std::size_t first = stamps.size();
-            stamp(node.members, look, node.matrix.inverted().map(box).inflated(1), stamps);
+            stamp(node.members, look, outline, node.matrix.inverted().map(box).inflated(1), stamps);
             for (auto part = stamps.begin() + static_cast<std::ptrdiff_t>(first); part != stamps.end();
-                 ++part)
+                 ++part) {
+                part->whole = node.matrix.map(part->whole).inflated(1).roundedOut();
                 part->box = node.matrix.map(part->box).inflated(1).roundedOut().intersected(box);
+            }
             continue;
         }
         std::vector<Stamp> mask;
-        stamp(node.mask, look, within, mask);
-        for (const Stamp& part : mask) look = mix(look, part.look);
-        stamp(node.members, look, box, stamps);
+        stamp(node.mask, look, outline, within, mask);
+        for (const Stamp& part : mask) {
+            look = mix(look, part.look);
+            outline = mix(outline, part.shape);
+        }
+        stamp(node.members, look, outline, box, stamps);
     }
+}
+
+Rect moved(const Rect& r, Point by) {
+    return {r.x + by.x, r.y + by.y, r.width, r.height};
+}
+
+// Stamps that match only where both their shapes and their whole boxes, moved by `by`, do.
+std::vector<Stamp> keyedByPlace(std::span<const Stamp> stamps, Point by) {
+    std::vector<Stamp> keyed;
+    keyed.reserve(stamps.size());
+    for (const Stamp& stamp : stamps) {
+        const Rect whole = moved(stamp.whole, by);
+        keyed.push_back({mix(stamp.shape, {whole.x, whole.y, whole.width, whole.height}), 0,
+                         moved(stamp.box, by), whole});
+    }
+    return keyed;
 }
 
 cairo_rectangle_int_t toPixels(const Rect& r) {
@@ -48,6 +72,7 @@ cairo_rectangle_int_t toPixels(const Rect& r) {
 Region::Region() : region_(cairo_region_create(), cairo_region_destroy) {}
 
 void Region::add(const Rect& rect) {
+    if (rect.empty()) return;
     const cairo_rectangle_int_t pixels = toPixels(rect);
     cairo_region_union_rectangle(region_.get(), &pixels);
 }
@@ -106,11 +131,50 @@ Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after
     return damage;
 }
 
+std::optional<Point> scrollBetween(std::span<const Stamp> before, std::span<const Stamp> after,
+                                   double least) {
+    const auto key = [](const Stamp& stamp) {
+        return mix(stamp.shape, {stamp.whole.width, stamp.whole.height});
+    };
+    std::unordered_multimap<std::uint64_t, Point> earlier;
+    for (const Stamp& stamp : before) earlier.emplace(key(stamp), Point{stamp.whole.x, stamp.whole.y});
+    // Each piece of art found again at its size votes for how far it moved, by how much of it is seen.
+    std::map<std::pair<double, double>, double> votes;
+    for (const Stamp& stamp : after) {
+        for (auto [place, end] = earlier.equal_range(key(stamp)); place != end; ++place) {
+            const Point by{stamp.whole.x - place->second.x, stamp.whole.y - place->second.y};
+            if (by.x != 0 || by.y != 0) votes[{by.x, by.y}] += stamp.box.area();
+        }
+    }
+    const auto best = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; });
+    if (best == votes.end() || best->second < least) return std::nullopt;
+    return Point{best->first.first, best->first.second};
+}
+
+Region damageScrolled(std::span<const Stamp> before, std::span<const Stamp> after, Point by,
+                      const Rect& within) {
+    Region damage = damageBetween(keyedByPlace(before, by), keyedByPlace(after, {}), within);
+    const Rect kept = moved(within, by).intersected(within);
+    if (kept.empty()) {
+        damage.add(within);
+        return damage;
+    }
+    if (kept.left() > within.left())
+        damage.add(Rect::fromEdges(within.left(), within.top(), kept.left(), within.bottom()));
+    if (kept.right() < within.right())
+        damage.add(Rect::fromEdges(kept.right(), within.top(), within.right(), within.bottom()));
+    if (kept.top() > within.top())
+        damage.add(Rect::fromEdges(within.left(), within.top(), within.right(), kept.top()));
+    if (kept.bottom() < within.bottom())
+        damage.add(Rect::fromEdges(within.left(), kept.bottom(), within.right(), within.bottom()));
+    return damage;
+}
+
 Stamps stampAll(const DrawList& list, const Rect& picture) {
     Stamps stamps;
     for (const DrawNode& node : list) {
         const std::size_t first = stamps.all.size();
-        stamp({&node, 1}, 0, picture, stamps.all);
+        stamp({&node, 1}, 0, 0, picture, stamps.all);
         std::uint64_t hash = mix(stamps.prefix.back(), 1);
         for (std::size_t i = first; i < stamps.all.size(); ++i) hash = mix(hash, stamps.all[i].look);
         stamps.prefix.push_back(hash);

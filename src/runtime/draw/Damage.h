@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace fizzwick {
 /// One piece of art in a frame: everything that decides its pixels, hashed, and where they are.
 struct Stamp {
     std::uint64_t look = 0;
+    std::uint64_t shape = 0;  ///< The same but for where it stands by whole pixels.
     Rect box;
+    Rect whole;  ///< The box, wherever it lies.
 };
 
 /// A frame's stamps, and for each run of whole nodes from the start of the list a hash and the number of
@@ -57,5 +60,14 @@ struct LargeChange {
 /// within `within`.
 Region damageBetween(std::span<const Stamp> before, std::span<const Stamp> after, const Rect& within,
                      LargeChange* large = nullptr);
+
+/// By how many whole pixels most of the art in the picture moved between two frames, if it moved as one, as a
+/// stage does that pans: at least `least` pixels of it.
+std::optional<Point> scrollBetween(std::span<const Stamp> before, std::span<const Stamp> after, double least);
+
+/// The damage of a frame made from the last one moved by `by`: what the move uncovers and all that did not
+/// move with the rest, within `within`.
+Region damageScrolled(std::span<const Stamp> before, std::span<const Stamp> after, Point by,
+                      const Rect& within);
 
 }  // namespace fizzwick

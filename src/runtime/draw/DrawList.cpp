@@ -86,8 +86,12 @@ void addContent(DrawList& list, const DisplayObject& object, Inherited state, Ow
 void addObject(DrawList& list, const DisplayObject& object, const Inherited& above) {
     const double alpha = std::min(object.alpha + object.swing.alpha, 1.0);
     if (!object.visible || alpha < INVISIBLE) return;
-    const Inherited state{above.matrix * object.matrix(), above.color * object.colorTransform, above.smooth,
-                          above.forMask};
+    Inherited state{above.matrix * object.matrix(), above.color * object.colorTransform, above.smooth,
+                    above.forMask};
+    if (object.onWholePixels && state.matrix.b == 0 && state.matrix.c == 0) {
+        state.matrix.tx = std::round(state.matrix.tx);
+        state.matrix.ty = std::round(state.matrix.ty);
+    }
     if (const std::optional<Matrix> rest = restFor(object, above.matrix)) {
         DrawNode picture{.matrix = state.matrix * rest->inverted(),
                          .alpha = alpha,

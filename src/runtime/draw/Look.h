@@ -17,6 +17,10 @@ std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values);
 /// A piece of art's look under `context`: which art, where, in what colour and how faded.
 std::uint64_t artLook(const DrawNode& node, std::uint64_t context);
 
+/// The same, but for where the art stands by whole pixels: equal for art that a scroll has moved.
+std::uint64_t artShape(const DrawNode& node, std::uint64_t context);
+std::uint64_t groupShape(const DrawNode& group);
+
 /// The look of what a group holds, members and mask, whatever its own alpha and map.
 std::uint64_t contentLook(const DrawNode& group);
 

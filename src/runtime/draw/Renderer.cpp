@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <unordered_set>
@@ -25,6 +26,10 @@ constexpr std::size_t UNDERLAY_PATIENCE = 4;
 // Pop-ups and new bitmaps make and drop images of a few megabytes frame after frame. This many frames' worth
 // of their memory is kept at hand, which halves the system's work of mapping it again.
 constexpr std::size_t FREED_FRAMES = 2;
+// A frame this damaged may be the last one moved, as when a stage pans; the move is made when it leaves less
+// than this share of the damage to paint.
+constexpr double SCROLL_DAMAGE = 0.5;
+constexpr double SCROLL_GAIN = 0.7;
 
 void collectArt(const DrawList& list, std::unordered_set<std::uint64_t>& art) {
     for (const DrawNode& node : list) {
@@ -38,6 +43,31 @@ std::unordered_set<std::uint64_t> artIn(const DrawList& list) {
     std::unordered_set<std::uint64_t> art;
     collectArt(list, art);
     return art;
+}
+
+// Moves the pixels within `area` by whole pixels `by`, leaving those it uncovers as they were.
+void scrollPixels(const Image& image, const Rect& area, Point by) {
+    const Rect to = Rect{area.x + by.x, area.y + by.y, area.width, area.height}.intersected(area);
+    if (to.empty()) return;
+    cairo_surface_flush(image.surface());
+    const auto stride = static_cast<std::ptrdiff_t>(image.stride());
+    const auto width = static_cast<std::size_t>(to.width) * 4;
+    const auto row = [&](int y) {
+        unsigned char* line = image.data() + y * stride;
+        std::memmove(
+            line + static_cast<std::ptrdiff_t>(to.x) * 4,
+            line - static_cast<std::ptrdiff_t>(by.y) * stride + static_cast<std::ptrdiff_t>(to.x - by.x) * 4,
+            width);
+    };
+    const auto top = static_cast<int>(to.y);
+    const auto bottom = static_cast<int>(to.bottom());
+    // Rows are moved in the order that reads each before it is written over.
+    if (by.y > 0) {
+        for (int y = bottom - 1; y >= top; --y) row(y);
+    } else {
+        for (int y = top; y < bottom; ++y) row(y);
+    }
+    cairo_surface_mark_dirty(image.surface());
 }
 
 // The node whose art the stamp at `stamp` shows.
@@ -93,8 +123,25 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     Stamps stamps = stampAll(list, picture);
     LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
     Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
-    if (!std::exchange(state.valid, true)) damage.add(window);
-    for (const Rect& box : std::exchange(state.standIns, {})) damage.add(box.intersected(picture));
+    Point scrolled;
+    if (!std::exchange(state.valid, true)) {
+        damage.add(window);
+    } else if (damage.area() >= SCROLL_DAMAGE * picture.area()) {
+        if (const std::optional<Point> by =
+                scrollBetween(state.shown.all, stamps.all, SCROLL_DAMAGE * picture.area())) {
+            Region left = damageScrolled(state.shown.all, stamps.all, *by, picture);
+            if (left.area() < SCROLL_GAIN * damage.area()) {
+                scrollPixels(frame_, picture, *by);
+                damage = std::move(left);
+                scrolled = *by;
+                state.underlay.drop();
+            }
+        }
+    }
+    for (const Rect& box : std::exchange(state.standIns, {})) {
+        damage.add(box.intersected(picture));
+        damage.add(Rect{box.x + scrolled.x, box.y + scrolled.y, box.width, box.height}.intersected(picture));
+    }
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
     if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
     const auto steadyOver = [&](std::size_t frames) {

@@ -255,8 +255,12 @@ Ink Ink::of(const Image& bitmap) {
 void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matrix& toPixels, const Rect& box,
                     double alpha) {
     if (ink.empty()) return;
-    // Pixels are sampled at their centres.
-    const Matrix m = Matrix::translation(-0.5, -0.5) * toPixels.inverted() * Matrix::translation(0.5, 0.5);
+    // Pixels are sampled at their centres. Places are reckoned from the whole pixel nearest the bitmap's
+    // corner, so that art moved by whole pixels samples its bitmap just as before.
+    const Point from{std::floor(toPixels.tx), std::floor(toPixels.ty)};
+    const Matrix m = Matrix::translation(-0.5, -0.5) *
+                     (Matrix::translation(-from.x, -from.y) * toPixels).inverted() *
+                     Matrix::translation(0.5, 0.5);
     if (std::max({std::abs(m.a), std::abs(m.b), std::abs(m.c), std::abs(m.d)}) > THINNEST) return;
     const auto fixed = [](double value) { return std::llround(value * ONE); };
     const std::int64_t du = fixed(m.a);
@@ -290,8 +294,9 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
         const Rect area = room.intersected({part.x, part.y, part.width, part.height});
         if (area.empty()) continue;
         for (auto y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
-            const std::int64_t u = fixed(m.c * y + m.tx);
-            const std::int64_t v = fixed(m.d * y + m.ty);
+            const auto left = static_cast<std::int64_t>(from.x);
+            const std::int64_t u = fixed(m.c * (y - from.y) + m.tx) - left * du;
+            const std::int64_t v = fixed(m.d * (y - from.y) + m.ty) - left * dv;
             auto first = static_cast<std::int64_t>(area.left());
             auto end = static_cast<std::int64_t>(area.right());
             keepWithin(u, du, width, first, end);
