@@ -87,18 +87,18 @@ FOR_EACH_PROCESSOR void blendRow(unsigned char* target, int count, const Scan& s
 
 #if defined(__x86_64__)
 
-// Where the processor has them, rows of upright art take wider vectors.
+// Where the processor has them, rows take wider vectors. The sums are blendRow's, so the pixels are the same.
 #define AVX2 __attribute__((target("avx2")))
 
-// A weight from 0 to 255, the fraction of a place in 16.16, in both halves of each lane.
+// A weight from 0 to 255, the fraction of a place in 16.16, in both halves of each lane, times 128.
 AVX2 inline __m256i weightOf(__m256i place) {
     const __m256i fraction = _mm256_and_si256(_mm256_srli_epi32(place, 8), _mm256_set1_epi32(0xFF));
-    return _mm256_or_si256(fraction, _mm256_slli_epi32(fraction, 16));
+    return _mm256_slli_epi16(_mm256_or_si256(fraction, _mm256_slli_epi32(fraction, 16)), 7);
 }
 
-AVX2 inline __m256i mixed(__m256i a, __m256i weightA, __m256i b, __m256i weightB) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, weightA), _mm256_mullo_epi16(b, weightB)),
-                             8);
+// (a * (256 - w) + b * w) / 256, rounded down, as a + (b - a) * w / 256: one multiply instead of two.
+AVX2 inline __m256i between(__m256i a, __m256i b, __m256i weight) {
+    return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), weight));
 }
 
 AVX2 inline __m256i channelsOf(__m256i pixels, int half) {
@@ -109,10 +109,41 @@ AVX2 inline __m256i loaded(const unsigned char* from) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-// Half the channels of the source laid over the target, which shows `through` by so many 256ths.
-AVX2 inline __m256i laidOver(__m256i source, __m256i under, int half, __m256i through) {
-    return _mm256_add_epi16(source,
-                            _mm256_srli_epi16(_mm256_mullo_epi16(channelsOf(under, half), through), 8));
+/// The four pixels round each of eight samples.
+struct Corners {
+    __m256i upperLeft, upperRight, lowerLeft, lowerRight;
+};
+
+AVX2 inline bool clear(const Corners& c) {
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(c.upperLeft, c.upperRight),
+                                        _mm256_or_si256(c.lowerLeft, c.lowerRight));
+    return _mm256_testz_si256(any, any) != 0;
+}
+
+// Eight samples filtered from their corners and laid over eight pixels of the target.
+AVX2 inline void blendEight(unsigned char* target, const Corners& c, __m256i u, __m256i v,
+                            std::uint16_t alpha) {
+    const __m256i across = weightOf(u);
+    const __m256i along = weightOf(v);
+    __m256i source[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i upper = between(channelsOf(c.upperLeft, half), channelsOf(c.upperRight, half), across);
+        const __m256i lower = between(channelsOf(c.lowerLeft, half), channelsOf(c.lowerRight, half), across);
+        source[half] = between(upper, lower, along);
+        if (alpha != 256)
+            source[half] = _mm256_srli_epi16(_mm256_mullo_epi16(source[half], _mm256_set1_epi16(alpha)), 8);
+    }
+    const __m256i under = loaded(target);
+    const __m256i sourceAlpha = _mm256_srli_epi32(source[1], 16);
+    const __m256i through = _mm256_sub_epi16(
+        _mm256_set1_epi16(256), _mm256_or_si256(sourceAlpha, _mm256_slli_epi32(sourceAlpha, 16)));
+    __m256i over[2];
+    for (int half = 0; half < 2; ++half) {
+        over[half] = _mm256_add_epi16(
+            source[half], _mm256_srli_epi16(_mm256_mullo_epi16(channelsOf(under, half), through), 8));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                        _mm256_or_si256(over[0], _mm256_slli_epi16(over[1], 8)));
 }
 
 // Of sixteen pixels in a row, those at eight places from 0 to 15.
@@ -122,19 +153,29 @@ AVX2 inline __m256i picked(const __m256i (&row)[2], __m256i places) {
                               _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
 }
 
-// Upright, a row's samples all lie between the same two rows of the bitmap. When the bitmap is at most twice
-// as wide as where it is painted, eight samples and their right neighbours lie within sixteen pixels, so two
-// loads from each row serve where blendRow needs sixteen. The same sums as blendRow's give the same pixels.
-AVX2 void blendUprightRowAvx2(unsigned char* target, int count, const Scan& scan) {
-    const __m256i whole = _mm256_set1_epi16(256);
-    const __m256i alpha = _mm256_set1_epi16(static_cast<short>(scan.alpha));
-    const __m256i along = weightOf(_mm256_set1_epi32(scan.v));
-    const __m256i notAlong = _mm256_sub_epi16(whole, along);
-    const unsigned char* upperRow = scan.bitmap + static_cast<std::ptrdiff_t>(scan.v >> 16) * scan.stride;
-    const unsigned char* lowerRow = upperRow + scan.stride;
-    __m256i u = _mm256_add_epi32(
+AVX2 inline __m256i firstPlaces(const Scan& scan) {
+    return _mm256_add_epi32(
         _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(scan.du)),
         _mm256_set1_epi32(scan.u));
+}
+
+// The pixels a row has left over, fewer than eight, go the common way.
+void finishRow(unsigned char* target, int count, int done, const Scan& scan) {
+    if (done == count) return;
+    Scan rest = scan;
+    rest.u += done * scan.du;
+    rest.v += done * scan.dv;
+    blendRow(target, count - done, rest);
+}
+
+// Upright, a row's samples all lie between the same two rows of the bitmap. When the bitmap is at most twice
+// as wide as where it is painted, eight samples and their right neighbours lie within sixteen pixels, so two
+// loads from each row serve them.
+AVX2 void blendUprightRowAvx2(unsigned char* target, int count, const Scan& scan) {
+    const unsigned char* upperRow = scan.bitmap + static_cast<std::ptrdiff_t>(scan.v >> 16) * scan.stride;
+    const unsigned char* lowerRow = upperRow + scan.stride;
+    const __m256i v = _mm256_set1_epi32(scan.v);
+    __m256i u = firstPlaces(scan);
     int done = 0;
     for (; done + LANES <= count; done += LANES, target += 4 * LANES) {
         const int first = (scan.u + done * scan.du) >> 16;
@@ -143,39 +184,68 @@ AVX2 void blendUprightRowAvx2(unsigned char* target, int count, const Scan& scan
         const __m256i nextPlaces = _mm256_add_epi32(places, _mm256_set1_epi32(1));
         const __m256i upper[2] = {loaded(upperRow + first * 4), loaded(upperRow + first * 4 + 32)};
         const __m256i lower[2] = {loaded(lowerRow + first * 4), loaded(lowerRow + first * 4 + 32)};
-        const __m256i upperLeft = picked(upper, places);
-        const __m256i upperRight = picked(upper, nextPlaces);
-        const __m256i lowerLeft = picked(lower, places);
-        const __m256i lowerRight = picked(lower, nextPlaces);
-        const __m256i across = weightOf(u);
+        const Corners corners{picked(upper, places), picked(upper, nextPlaces), picked(lower, places),
+                              picked(lower, nextPlaces)};
+        if (!clear(corners)) blendEight(target, corners, u, v, scan.alpha);
         u = _mm256_add_epi32(u, _mm256_set1_epi32(scan.du * LANES));
-        const __m256i any =
-            _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight), _mm256_or_si256(lowerLeft, lowerRight));
-        if (_mm256_testz_si256(any, any)) continue;
-
-        const __m256i notAcross = _mm256_sub_epi16(whole, across);
-        __m256i source[2];
-        for (int half = 0; half < 2; ++half) {
-            const __m256i top =
-                mixed(channelsOf(upperLeft, half), notAcross, channelsOf(upperRight, half), across);
-            const __m256i bottom =
-                mixed(channelsOf(lowerLeft, half), notAcross, channelsOf(lowerRight, half), across);
-            source[half] =
-                _mm256_srli_epi16(_mm256_mullo_epi16(mixed(top, notAlong, bottom, along), alpha), 8);
-        }
-        const __m256i under = loaded(target);
-        const __m256i sourceAlpha = _mm256_srli_epi32(source[1], 16);
-        const __m256i through =
-            _mm256_sub_epi16(whole, _mm256_or_si256(sourceAlpha, _mm256_slli_epi32(sourceAlpha, 16)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
-                            _mm256_or_si256(laidOver(source[0], under, 0, through),
-                                            _mm256_slli_epi16(laidOver(source[1], under, 1, through), 8)));
     }
-    // The last few pixels, and any that would load from beyond the bitmap's row.
-    if (done == count) return;
-    Scan rest = scan;
-    rest.u += done * scan.du;
-    blendRow(target, count - done, rest);
+    finishRow(target, count, done, scan);
+}
+
+// The pairs of neighbours at two places in the bitmap, side by side.
+AVX2 inline __m128i pairsAt(const unsigned char* bitmap, std::uint32_t first, std::uint32_t second) {
+    std::uint64_t one = 0;
+    std::uint64_t other = 0;
+    std::memcpy(&one, bitmap + first, sizeof one);
+    std::memcpy(&other, bitmap + second, sizeof other);
+    return _mm_set_epi64x(static_cast<long long>(other), static_cast<long long>(one));
+}
+
+// Pairs for four lanes, `below` the places they are at.
+AVX2 inline __m256i pairRow(const unsigned char* bitmap, const std::uint32_t* at, std::uint32_t below, int a,
+                            int b, int c, int d) {
+    return _mm256_set_m128i(pairsAt(bitmap, at[c] + below, at[d] + below),
+                            pairsAt(bitmap, at[a] + below, at[b] + below));
+}
+
+AVX2 inline __m256i evenOf(__m256i one, __m256i other) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(one), _mm256_castsi256_ps(other), 0x88));
+}
+
+AVX2 inline __m256i oddOf(__m256i one, __m256i other) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(one), _mm256_castsi256_ps(other), 0xDD));
+}
+
+// Lanes 0, 1, 4 and 5 gathered in one vector and 2, 3, 6 and 7 in the other part, lefts from rights, in
+// order.
+AVX2 inline Corners partedCorners(const unsigned char* bitmap, const std::uint32_t* at,
+                                  std::uint32_t stride) {
+    const __m256i upperA = pairRow(bitmap, at, 0, 0, 1, 4, 5);
+    const __m256i upperB = pairRow(bitmap, at, 0, 2, 3, 6, 7);
+    const __m256i lowerA = pairRow(bitmap, at, stride, 0, 1, 4, 5);
+    const __m256i lowerB = pairRow(bitmap, at, stride, 2, 3, 6, 7);
+    return {evenOf(upperA, upperB), oddOf(upperA, upperB), evenOf(lowerA, lowerB), oddOf(lowerA, lowerB)};
+}
+
+// Turned, each sample reads its own two pairs of neighbours.
+AVX2 void blendTurnedRowAvx2(unsigned char* target, int count, const Scan& scan) {
+    const __m256i stride = _mm256_set1_epi32(static_cast<int>(scan.stride));
+    __m256i u = firstPlaces(scan);
+    __m256i v = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(scan.dv)),
+        _mm256_set1_epi32(scan.v));
+    alignas(32) std::uint32_t at[LANES];
+    int done = 0;
+    for (; done + LANES <= count; done += LANES, target += 4 * LANES) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(v, 16), stride),
+                                            _mm256_slli_epi32(_mm256_srli_epi32(u, 16), 2)));
+        const Corners corners = partedCorners(scan.bitmap, at, scan.stride);
+        if (!clear(corners)) blendEight(target, corners, u, v, scan.alpha);
+        u = _mm256_add_epi32(u, _mm256_set1_epi32(scan.du * LANES));
+        v = _mm256_add_epi32(v, _mm256_set1_epi32(scan.dv * LANES));
+    }
+    finishRow(target, count, done, scan);
 }
 
 #undef AVX2
@@ -186,7 +256,8 @@ using RowBlender = void (*)(unsigned char*, int, const Scan&);
 RowBlender blenderFor(const Scan& scan) {
 #if defined(__x86_64__)
     static const bool wide = __builtin_cpu_supports("avx2") != 0;
-    if (wide && scan.dv == 0 && scan.du > 0 && scan.du <= 2 * ONE) return blendUprightRowAvx2;
+    if (wide)
+        return scan.dv == 0 && scan.du > 0 && scan.du <= 2 * ONE ? blendUprightRowAvx2 : blendTurnedRowAvx2;
 #endif
     return blendRow;
 }
