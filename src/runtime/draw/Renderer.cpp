@@ -105,9 +105,9 @@ void Renderer::setView(const View& view) {
 }
 
 // The pictures of groups are kept, as bitmaps are: they depend only on what they show, not on the last frame.
+// The picture of the bottom of the list is not used for the repaint, but it is kept for the frames after.
 void Renderer::invalidate() {
     state_->valid = false;
-    state_->underlay.drop();
 }
 
 std::size_t Renderer::cachedBytes() const {
@@ -124,7 +124,8 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
     Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
     Point scrolled;
-    if (!std::exchange(state.valid, true)) {
+    const bool fresh = !std::exchange(state.valid, true);
+    if (fresh) {
         damage.add(window);
     } else if (damage.area() >= SCROLL_DAMAGE * picture.area()) {
         if (const std::optional<Point> by =
@@ -144,23 +145,34 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     }
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
     if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
-    const auto steadyOver = [&](std::size_t frames) {
-        return *std::min_element(state.shared.begin(),
-                                 state.shared.begin() + std::min(frames, state.shared.size()));
+    // The fewest and the most leading nodes that the last few frames shared.
+    const auto recent = [&](std::size_t frames) {
+        const auto count = static_cast<std::ptrdiff_t>(std::min(frames, state.shared.size()));
+        const auto [fewest, most] = std::minmax_element(state.shared.begin(), state.shared.begin() + count);
+        return std::pair{*fewest, *most};
     };
+    const auto steadyOver = [&](std::size_t frames) { return recent(frames).first; };
     state.shown = std::move(stamps);
 
     std::vector<Rect> rects = damage.rects();
     if (rects.empty()) return rects;
     // Where all is repainted anyway, a picture of what lies beneath costs little more than painting it.
     const bool whole = damage.area() >= picture.area();
-    std::size_t beneath = state.underlay.holds(state.shown);
+    std::size_t beneath = fresh ? 0 : state.underlay.holds(state.shown);
     const std::size_t steady = beneath == 0 || whole ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
     // What lies under a large change, such as a dimmer fading over the stage, is worth a picture even while
     // parts of it move: the picture is mended where they do.
     const std::size_t under = nodeHolding(state.shown, large.at);
     const std::size_t held = std::max(steady, large.at < state.shown.all.size() ? under : 0);
-    if (held > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+    // A picture that holds nodes changing frame after frame, with no large change above them, saves nothing.
+    if (beneath > held && recent(UNDERLAY_PATIENCE).second < beneath) {
+        state.underlay.drop();
+        beneath = 0;
+    }
+    if (fresh) {
+        // A picture of what lies beneath would hold nothing that this frame does not paint anyway.
+    } else if (held > beneath && state.shared.size() > 1 &&
+               damage.area() > UNDERLAY_DAMAGE * picture.area()) {
         state.underlay.capture(list, held, state.shown, picture, state.cache, view_.toWindow.a,
                                frame_.width(), frame_.height());
         beneath = held;
