@@ -114,19 +114,13 @@ std::size_t Renderer::cachedBytes() const {
     return state_->cache.bytes();
 }
 
-std::vector<Rect> Renderer::draw(const DisplayObject& root) {
-    const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
-    const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
+// What this frame must repaint, once the last frame has been moved, if that saves painting.
+Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large) {
     State& state = *state_;
-
-    const DrawList list = listContent(root, view_.toWindow);
-    Stamps stamps = stampAll(list, picture);
-    LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
     Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
     Point scrolled;
-    const bool fresh = !std::exchange(state.valid, true);
     if (fresh) {
-        damage.add(window);
+        damage.add({0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()});
     } else if (damage.area() >= SCROLL_DAMAGE * picture.area()) {
         if (const std::optional<Point> by =
                 scrollBetween(state.shown.all, stamps.all, SCROLL_DAMAGE * picture.area())) {
@@ -143,23 +137,23 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
         damage.add(box.intersected(picture));
         damage.add(Rect{box.x + scrolled.x, box.y + scrolled.y, box.width, box.height}.intersected(picture));
     }
-    state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
-    if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
+    return damage;
+}
+
+// How many of the list's first nodes are copied from the picture beneath, which is made, mended or let go.
+std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, const Rect& picture, bool fresh,
+                                  const LargeChange& large) {
+    State& state = *state_;
     // The fewest and the most leading nodes that the last few frames shared.
     const auto recent = [&](std::size_t frames) {
         const auto count = static_cast<std::ptrdiff_t>(std::min(frames, state.shared.size()));
         const auto [fewest, most] = std::minmax_element(state.shared.begin(), state.shared.begin() + count);
         return std::pair{*fewest, *most};
     };
-    const auto steadyOver = [&](std::size_t frames) { return recent(frames).first; };
-    state.shown = std::move(stamps);
-
-    std::vector<Rect> rects = damage.rects();
-    if (rects.empty()) return rects;
     // Where all is repainted anyway, a picture of what lies beneath costs little more than painting it.
     const bool whole = damage.area() >= picture.area();
     std::size_t beneath = fresh ? 0 : state.underlay.holds(state.shown);
-    const std::size_t steady = beneath == 0 || whole ? steadyOver(2) : steadyOver(UNDERLAY_PATIENCE);
+    const std::size_t steady = recent(beneath == 0 || whole ? 2 : UNDERLAY_PATIENCE).first;
     // What lies under a large change, such as a dimmer fading over the stage, is worth a picture even while
     // parts of it move: the picture is mended where they do.
     const std::size_t under = nodeHolding(state.shown, large.at);
@@ -169,18 +163,36 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
         state.underlay.drop();
         beneath = 0;
     }
-    if (fresh) {
-        // A picture of what lies beneath would hold nothing that this frame does not paint anyway.
-    } else if (held > beneath && state.shared.size() > 1 &&
-               damage.area() > UNDERLAY_DAMAGE * picture.area()) {
-        state.underlay.capture(list, held, state.shown, picture, state.cache, view_.toWindow.a,
-                               frame_.width(), frame_.height());
-        beneath = held;
-    } else if (beneath > 0) {
-        state.underlay.refresh(list, state.shown, picture, state.cache, view_.toWindow.a);
+    const double unit = view_.toWindow.a;
+    if (fresh) return 0;  // Such a picture would hold nothing that this frame does not paint anyway.
+    if (held > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+        state.underlay.capture(list, held, state.shown, picture, state.cache, unit, frame_.width(),
+                               frame_.height());
+        return held;
     }
+    if (beneath > 0) state.underlay.refresh(list, state.shown, picture, state.cache, unit);
+    return beneath;
+}
 
-    state.layers.beginFrame(whole);
+std::vector<Rect> Renderer::draw(const DisplayObject& root) {
+    const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
+    const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
+    State& state = *state_;
+
+    const DrawList list = listContent(root, view_.toWindow);
+    Stamps stamps = stampAll(list, picture);
+    const bool fresh = !std::exchange(state.valid, true);
+    LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
+    const Region damage = damageSince(stamps, picture, fresh, large);
+    state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
+    if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
+    state.shown = std::move(stamps);
+
+    std::vector<Rect> rects = damage.rects();
+    if (rects.empty()) return rects;
+    const std::size_t beneath = holdBeneath(list, damage, picture, fresh, large);
+
+    state.layers.beginFrame(damage.area() >= picture.area());
     const Context cr = frame_.context();
     for (const Rect& rect : rects) addRect(cr.get(), rect);
     cairo_clip(cr.get());

@@ -10,6 +10,10 @@
 namespace fizzwick {
 
 class DisplayObject;
+class Region;
+struct DrawNode;
+struct LargeChange;
+struct Stamps;
 
 /// Keeps a frame buffer up to date with a display tree, repainting only what has changed.
 class Renderer final {
@@ -38,6 +42,10 @@ public:
 
 private:
     struct State;
+
+    Region damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large);
+    std::size_t holdBeneath(const std::vector<DrawNode>& list, const Region& damage, const Rect& picture,
+                            bool fresh, const LargeChange& large);
 
     View view_;
     Image frame_;
