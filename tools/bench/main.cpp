@@ -55,9 +55,32 @@ double timeMemcpy() {
     return percentile(samples, 0.5);
 }
 
+/// One play's times, in milliseconds.
+struct Times {
+    std::vector<double> frames;
+    std::vector<double> repaints;
+    double load = 0;
+};
+
+// Each time at its least over several plays of the same walkthrough, which are the same frames: what the host
+// took from a play now and then is gone.
+Times fastest(const std::vector<Times>& plays) {
+    Times best = plays.front();
+    for (const Times& play : plays) {
+        const auto keepLeast = [](std::vector<double>& into, const std::vector<double>& from) {
+            into.resize(std::min(into.size(), from.size()));
+            for (std::size_t i = 0; i < into.size(); ++i) into[i] = std::min(into[i], from[i]);
+        };
+        keepLeast(best.frames, play.frames);
+        keepLeast(best.repaints, play.repaints);
+        best.load = std::min(best.load, play.load);
+    }
+    return best;
+}
+
 // A frame is a tick with its drawing, from the first under the opening curtain to the outcome's pop-up.
 // Loading is the tick that builds the scene from a library that has read nothing yet, with its first picture.
-nlohmann::ordered_json timeStage(const walk::Play& play, bool verbose) {
+Times timeStage(const walk::Play& play, bool verbose) {
     Library library(findAssets());
     walk::Player player(play, {.width = WIDTH, .height = HEIGHT, .library = &library});
     Headless& rig = player.game().rig;
@@ -86,10 +109,14 @@ nlohmann::ordered_json timeStage(const walk::Play& play, bool verbose) {
         repaints.push_back(watch.lap());
     });
     player.run();
-    return {{"median_ms", percentile(frames, 0.5)},
-            {"p99_ms", percentile(frames, 0.99)},
-            {"repaint_ms", percentile(repaints, 0.5)},
-            {"load_ms", rounded(load)}};
+    return {frames, repaints, load};
+}
+
+nlohmann::ordered_json report(const Times& times) {
+    return {{"median_ms", percentile(times.frames, 0.5)},
+            {"p99_ms", percentile(times.frames, 0.99)},
+            {"repaint_ms", percentile(times.repaints, 0.5)},
+            {"load_ms", rounded(times.load)}};
 }
 
 }  // namespace
@@ -99,20 +126,26 @@ int main(int argc, char** argv) {
     std::set<int> only;
     std::filesystem::path folder = WALKTHROUGHS;
     bool verbose = false;
+    int runs = 1;
     app.add_option("stages", only, "Only these class numbers");
+    app.add_option("--runs", runs, "Plays of each stage, each frame timed at its fastest")
+        ->check(CLI::Range(1, 20));
     app.add_option("--walkthroughs", folder, "Where the walkthroughs are");
     app.add_flag("--frames", verbose, "List every frame's time on the error output");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        nlohmann::ordered_json report{{"memcpy_ms", timeMemcpy()}};
+        nlohmann::ordered_json figures{{"memcpy_ms", timeMemcpy()}};
         for (const auto& [stage, plays] : walk::readStagePlays(folder)) {
             const auto clearing =
                 std::ranges::find_if(plays, [](const auto& play) { return play.endsWith("expect clear"); });
             if (clearing == plays.end() || (!only.empty() && !only.contains(stage))) continue;
-            report["stages"][std::to_string(stage)] = timeStage(*clearing, verbose);
+            std::vector<Times> timed;
+            timed.reserve(static_cast<std::size_t>(runs));
+            for (int run = 0; run < runs; ++run) timed.push_back(timeStage(*clearing, verbose));
+            figures["stages"][std::to_string(stage)] = report(fastest(timed));
         }
-        std::cout << report.dump(2) << '\n';
+        std::cout << figures.dump(2) << '\n';
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
