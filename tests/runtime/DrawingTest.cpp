@@ -52,10 +52,11 @@ busy:
         - {use: disc, y: 50, mask: ring}
 # A scene under a dimmer that fades and a ring that turns: the scene is painted once and then copied, and
 # mended where a disc in it blinks and another slides. Above it a still group fades, and a still mask stands.
+# Late on, the ground beneath it all fades too, so that the picture must be made again beneath that.
 dimmed:
   frames: 30
   children:
-    - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - {box: [-100, -100, 840, 1160], color: "#CDE", keys: {24: {alpha: 1}, 30: {alpha: 0.5}}}
     - {use: disc, x: 100, y: 800, on: [5-6, 12-13, 19-20, 26-27]}
     - {use: ring, x: 300, y: 300, scale: 4.321, rot: 17}
     - {use: disc, x: 150, y: 200, keys: {12: {x: 150}, 30: {x: 450, rot: 30}}}

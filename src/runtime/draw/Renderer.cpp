@@ -159,7 +159,10 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
     const std::size_t under = nodeHolding(state.shown, large.at);
     const std::size_t held = std::max(steady, large.at < state.shown.all.size() ? under : 0);
     // A picture that holds nodes changing frame after frame, with no large change above them, saves nothing.
-    if (beneath > held && recent(UNDERLAY_PATIENCE).second < beneath) {
+    // One that holds the large change itself, such as a pop-up fading out over a picture made while it
+    // stood still, would be painted again nearly whole each frame: it is made anew beneath the change.
+    const bool holdsLarge = large.at < state.shown.all.size() && under < beneath;
+    if (holdsLarge || (beneath > held && recent(UNDERLAY_PATIENCE).second < beneath)) {
         state.underlay.drop();
         beneath = 0;
     }
