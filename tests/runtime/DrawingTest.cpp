@@ -14,6 +14,7 @@
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Halo.h"
+#include "runtime/draw/Look.h"
 #include "runtime/draw/Resample.h"
 
 namespace fizzwick {
@@ -132,6 +133,20 @@ panning:
         whole.draw(runtime().stage());
         ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0) << "tick " << tick;
         EXPECT_TRUE(tick < 6 || tick > 19 || painted < 640 * 960 * 0.6) << "tick " << tick;
+    }
+}
+
+// Art on whole pixels that a pan has moved is found in the last frame by its shape, which knows its place
+// within a pixel only so finely. It must then be painted exactly as many pixels on, even from a place a
+// hair under a half.
+TEST(Drawing, ArtOnWholePixelsIsPaintedAsFarOnAsItsShapeSays) {
+    for (const double place : {156.5, -19.5, 3.25, 0.9999999999, 7.0}) {
+        for (const double by : {1.0, 56.0, -300.0}) {
+            for (const double noise : {-1e-10, 0.0, 1e-10}) {
+                EXPECT_EQ(snapped(place + by + noise) - snapped(place), by)
+                    << place << " + " << by << " + " << noise;
+            }
+        }
     }
 }
 

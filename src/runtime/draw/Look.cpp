@@ -11,9 +11,11 @@ std::uint64_t listLook(std::uint64_t hash, std::span<const DrawNode> list) {
     return hash;
 }
 
+constexpr double PHASES = 4096;
+
 // Where within a pixel, to a 4096th: noise in the last bits of a place must not tell two shapes apart.
 double withinPixel(double place) {
-    return std::round((place - std::floor(place)) * 4096);
+    return std::round((place - std::floor(place)) * PHASES);
 }
 
 Matrix unplaced(const Matrix& m) {
@@ -41,6 +43,10 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
 std::uint64_t mix(std::uint64_t hash, std::initializer_list<double> values) {
     for (const double value : values) hash = mix(hash, std::bit_cast<std::uint64_t>(value));
     return hash;
+}
+
+double snapped(double place) {
+    return std::floor(place) + (withinPixel(place) >= PHASES / 2 ? 1 : 0);
 }
 
 std::uint64_t groupLook(const DrawNode& group) {

@@ -21,6 +21,10 @@ std::uint64_t artLook(const DrawNode& node, std::uint64_t context);
 std::uint64_t artShape(const DrawNode& node, std::uint64_t context);
 std::uint64_t groupShape(const DrawNode& group);
 
+/// The whole pixel that art on whole pixels is painted at. Two places that a scroll's shape tells apart only
+/// by whole pixels snap exactly that many apart, even where one lies a hair under a half and one on it.
+double snapped(double place);
+
 /// The look of what a group holds, members and mask, whatever its own alpha and map.
 std::uint64_t contentLook(const DrawNode& group);
 

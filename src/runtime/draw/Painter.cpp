@@ -28,7 +28,9 @@ const Box* asBox(const DrawNode& node) {
 }
 
 Rect snappedBox(const DrawNode& node) {
-    return node.matrix.map(node.art->bounds()).rounded();
+    const Rect box = node.matrix.map(node.art->bounds());
+    return Rect::fromEdges(snapped(box.left()), snapped(box.top()), snapped(box.right()),
+                           snapped(box.bottom()));
 }
 
 // Small parts get spare resolution, in steps of half an octave, so that they stay crisp when turned. Large
@@ -183,8 +185,8 @@ bool Painter::waits(const DrawNode& node, double scaleX, double scaleY) {
 void Painter::paintSnapped(const DrawNode& node) {
     if (waits(node, node.matrix.a, node.matrix.d)) return;
     const auto& [image, corner, ink] = cache_.get(node.art, node.matrix.a, node.matrix.d, node.color);
-    cairo_set_source_surface(cr_, image.surface(), std::round(node.matrix.tx) + corner.x,
-                             std::round(node.matrix.ty) + corner.y);
+    cairo_set_source_surface(cr_, image.surface(), snapped(node.matrix.tx) + corner.x,
+                             snapped(node.matrix.ty) + corner.y);
     cairo_paint_with_alpha(cr_, node.alpha);
 }
 
