@@ -9,6 +9,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/draw/Renderer.h"
+#include "walk/Monkey.h"
 #include "walk/Player.h"
 
 namespace fizzwick::walk {
@@ -18,6 +19,37 @@ constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
 constexpr int EVERY = 5;  // Frames painted in part between two compared.
 
+constexpr int MONKEY_TICKS = 2500;
+
+/// Paints each frame in part, and now and then the same frame whole as well: the first failure for each, at
+/// most a few.
+class Comparison final {
+public:
+    explicit Comparison(Game& game) : rig_(game.rig) {
+        // Art painted from a bitmap of another size while a frame is short of time is another matter.
+        rig_.renderer().setRasterBudget(std::numeric_limits<double>::infinity());
+        ended_ = game.ticked.connect([this] { compare(); });
+    }
+
+    int frames() const { return frame_; }
+
+private:
+    void compare() {
+        const Image& painted = rig_.draw();
+        if (++frame_ % EVERY != 0) return;
+        Renderer whole(rig_.renderer().view());
+        whole.draw(runtime().stage());
+        const auto bytes = static_cast<std::size_t>(painted.stride()) * painted.height();
+        if (std::memcmp(painted.data(), whole.frame().data(), bytes) != 0 && differing_++ < 3)
+            ADD_FAILURE() << "frame " << frame_ << " differs";
+    }
+
+    Headless& rig_;
+    Connection ended_;
+    int frame_ = 0;
+    int differing_ = 0;
+};
+
 class Repaint : public testing::TestWithParam<int> {};
 
 TEST_P(Repaint, AStagePaintedInPartEqualsItPaintedWhole) {
@@ -26,23 +58,23 @@ TEST_P(Repaint, AStagePaintedInPartEqualsItPaintedWhole) {
         std::ranges::find_if(plays, [](const Play& play) { return play.endsWith("expect clear"); });
     ASSERT_NE(clearing, plays.end());
     Player player(*clearing, {.width = WIDTH, .height = HEIGHT});
-    Headless& rig = player.game().rig;
-    // Art painted from a bitmap of another size while a frame is short of time is another matter.
-    rig.renderer().setRasterBudget(std::numeric_limits<double>::infinity());
-    int frame = 0;
-    int differing = 0;
-    const auto ended = player.game().ticked.connect([&] {
-        const Image& painted = rig.draw();
-        if (++frame % EVERY != 0) return;
-        Renderer whole(rig.renderer().view());
-        whole.draw(runtime().stage());
-        const auto bytes = static_cast<std::size_t>(painted.stride()) * painted.height();
-        if (std::memcmp(painted.data(), whole.frame().data(), bytes) != 0 && differing++ < 3)
-            ADD_FAILURE() << "frame " << frame << " differs";
-    });
+    const Comparison comparison(player.game());
     player.run();
-    EXPECT_GT(frame, 50);
+    EXPECT_GT(comparison.frames(), 50);
 }
+
+// Random play reaches the menus, the pop-ups and the ads as well, on each kind of device.
+class RandomRepaint : public testing::TestWithParam<Platform> {};
+
+TEST_P(RandomRepaint, RandomPlayPaintedInPartEqualsItPaintedWhole) {
+    Monkey monkey({.width = 640, .height = 960, .platform = GetParam(), .seed = 7}, -1);
+    const Comparison comparison(monkey.game());
+    EXPECT_NO_THROW(monkey.play(MONKEY_TICKS)) << monkey.whereabouts();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDevice, RandomRepaint,
+                         testing::Values(Platform::Desktop, Platform::Ios, Platform::Android,
+                                         Platform::Windows));
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Repaint, testing::Range(0, 31));
 
