@@ -9,6 +9,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/draw/Renderer.h"
+#include "runtime/ports/Device.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -72,9 +73,17 @@ TEST_P(RandomRepaint, RandomPlayPaintedInPartEqualsItPaintedWhole) {
     EXPECT_NO_THROW(monkey.play(MONKEY_TICKS)) << monkey.whereabouts();
 }
 
+std::string deviceName(const testing::TestParamInfo<Platform>& device) {
+    for (const auto& [name, platform] : platformsByName()) {
+        if (platform == device.param) return name;
+    }
+    return "unnamed";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDevice, RandomRepaint,
                          testing::Values(Platform::Desktop, Platform::Ios, Platform::Android,
-                                         Platform::Windows));
+                                         Platform::Windows),
+                         deviceName);
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Repaint, testing::Range(0, 31));
 
