@@ -150,6 +150,17 @@ TEST(Drawing, ArtOnWholePixelsIsPaintedAsFarOnAsItsShapeSays) {
     }
 }
 
+// A swing that passes through nought leaves a turn of a hair's breadth, which would paint upright art as
+// turned, its edges rounded otherwise than in a frame painted whole.
+TEST(Drawing, ATurnTooSmallToMoveAPixelIsNone) {
+    for (const double degrees : {0.0, 1e-15, -3e-13}) {
+        const Matrix m = Matrix::placement(10, 20, degrees, 1.5, 2);
+        EXPECT_EQ(m.b, 0) << degrees;
+        EXPECT_EQ(m.c, 0) << degrees;
+    }
+    EXPECT_NE(Matrix::placement(10, 20, 0.01, 1.5, 2).b, 0);
+}
+
 // With no time to spare, art that grows is painted from the bitmap it has, and the frames then catch up.
 TEST(Drawing, GrowingArtStandsInWithAnOldBitmapUntilItsOwnIsMade) {
     Sandbox box(R"(

@@ -21,7 +21,10 @@ Rect Rect::rounded() const {
 }
 
 Matrix Matrix::placement(double x, double y, double degrees, double scaleX, double scaleY) {
-    if (degrees == 0) return {scaleX, 0, 0, scaleY, x, y};
+    // A turn too small to move any pixel, such as a swing passing through nought leaves, is none: the art
+    // stays upright, and is painted as upright art is.
+    constexpr double UNTURNED = 1e-9;  // Degrees.
+    if (std::abs(degrees) < UNTURNED) return {scaleX, 0, 0, scaleY, x, y};
     const double angle = degrees * std::numbers::pi / 180;
     const double cos = std::cos(angle);
     const double sin = std::sin(angle);
