@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -55,9 +54,8 @@ class Repaint : public testing::TestWithParam<int> {};
 
 TEST_P(Repaint, AStagePaintedInPartEqualsItPaintedWhole) {
     const std::vector<Play> plays = readStagePlays("tests/walkthroughs").at(GetParam());
-    const auto clearing =
-        std::ranges::find_if(plays, [](const Play& play) { return play.endsWith("expect clear"); });
-    ASSERT_NE(clearing, plays.end());
+    const Play* clearing = clearingPlay(plays);
+    ASSERT_NE(clearing, nullptr);
     Player player(*clearing, {.width = WIDTH, .height = HEIGHT});
     const Comparison comparison(player.game());
     player.run();

@@ -65,12 +65,12 @@ struct Times {
 // Each time at its least over several plays of the same walkthrough, which are the same frames: what the host
 // took from a play now and then is gone.
 Times fastest(const std::vector<Times>& plays) {
+    const auto keepLeast = [](std::vector<double>& into, const std::vector<double>& from) {
+        into.resize(std::min(into.size(), from.size()));
+        for (std::size_t i = 0; i < into.size(); ++i) into[i] = std::min(into[i], from[i]);
+    };
     Times best = plays.front();
     for (const Times& play : plays) {
-        const auto keepLeast = [](std::vector<double>& into, const std::vector<double>& from) {
-            into.resize(std::min(into.size(), from.size()));
-            for (std::size_t i = 0; i < into.size(); ++i) into[i] = std::min(into[i], from[i]);
-        };
         keepLeast(best.frames, play.frames);
         keepLeast(best.repaints, play.repaints);
         best.load = std::min(best.load, play.load);
@@ -137,9 +137,8 @@ int main(int argc, char** argv) {
     try {
         nlohmann::ordered_json figures{{"memcpy_ms", timeMemcpy()}};
         for (const auto& [stage, plays] : walk::readStagePlays(folder)) {
-            const auto clearing =
-                std::ranges::find_if(plays, [](const auto& play) { return play.endsWith("expect clear"); });
-            if (clearing == plays.end() || (!only.empty() && !only.contains(stage))) continue;
+            const walk::Play* clearing = walk::clearingPlay(plays);
+            if (clearing == nullptr || (!only.empty() && !only.contains(stage))) continue;
             std::vector<Times> timed;
             timed.reserve(static_cast<std::size_t>(runs));
             for (int run = 0; run < runs; ++run) timed.push_back(timeStage(*clearing, verbose));

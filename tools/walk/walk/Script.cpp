@@ -73,4 +73,10 @@ std::map<int, std::vector<Play>> readStagePlays(const std::filesystem::path& fol
     return plays;
 }
 
+const Play* clearingPlay(const std::vector<Play>& plays) {
+    const auto clearing =
+        std::ranges::find_if(plays, [](const Play& play) { return play.endsWith("expect clear"); });
+    return clearing == plays.end() ? nullptr : &*clearing;
+}
+
 }  // namespace fizzwick::walk

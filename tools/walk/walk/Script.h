@@ -39,5 +39,8 @@ std::vector<Play> readPlays(const std::filesystem::path& file);
 std::vector<Play> parsePlays(const std::string& text, const std::string& source);
 /// The plays of a folder's `stage*.walk` files, by class number.
 std::map<int, std::vector<Play>> readStagePlays(const std::filesystem::path& folder);
+/// The first of a stage's plays that ends in a clear, or null: the one that stands for the stage where one
+/// play will do.
+const Play* clearingPlay(const std::vector<Play>& plays);
 
 }  // namespace fizzwick::walk
