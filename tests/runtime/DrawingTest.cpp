@@ -526,6 +526,74 @@ TEST(Drawing, TheCacheKeepsToItsBudgetWhileAFrameIsPainted) {
     EXPECT_EQ(&cache.get(scene[18], 1, 1, {}).image, made[18]) << "this frame's art went before the last's";
 }
 
+// Bitmaps made ahead have an allowance of their own: they push nothing out, and nothing but their art's end
+// pushes them out, until they are first painted and join the rest.
+TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
+    constexpr std::size_t ALLOWANCE = 800U << 10U;
+    BitmapCache cache;
+    const auto square = [] { return std::make_shared<Box>(Rect{0, 0, 300, 300}, 0x993366); };  // 360 kB.
+    std::vector<std::shared_ptr<Box>> soon{square(), square(), square()};
+    const auto shown = square();
+    const std::size_t one = cache.get(shown, 1, 1, {}).image.bytes();
+    cache.trim(1U << 20U, {});
+    EXPECT_TRUE(cache.prepare(soon[0], 1, 1, {}, ALLOWANCE));
+    EXPECT_TRUE(cache.prepare(soon[1], 1, 1, {}, ALLOWANCE));
+    EXPECT_FALSE(cache.prepare(soon[2], 1, 1, {}, ALLOWANCE)) << "beyond the allowance";
+    EXPECT_TRUE(cache.prepare(soon[1], 1, 1, {}, ALLOWANCE)) << "it has that one";
+    EXPECT_EQ(cache.bytes(), 3 * one);
+
+    cache.get(square(), 1, 1, {});
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), 2 * one) << "all but those made ahead are gone";
+    cache.get(soon[0], 1, 1, {});
+    EXPECT_EQ(cache.bytes(), 2 * one) << "made again";
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), one) << "painted, it went with the rest";
+    soon.clear();
+    cache.get(shown, 2, 2, {});
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), 0U) << "its art is gone";
+}
+
+// A pop-up parked out of sight has its bitmaps made in frames with time to spare, even where it is clear, so
+// that the frame it opens in makes none. What is hidden and not foreseen is left alone.
+TEST(Drawing, HiddenArtThatWillShowHasItsBitmapsMadeAhead) {
+    Sandbox box(R"(
+pop:
+  children:
+    - {use: disc, scale: 1.5}
+    - {name: faint, alpha: 0, children: [{use: ring, x: 80, rot: 20}]}
+other:
+  children: [{use: ring, scale: 3}])");
+    box.place("disc").moveTo({100, 100});
+    Clip& pop = box.place("pop");
+    pop.moveTo({5000, 300});
+    pop.foreseen = true;
+    pop.hide();
+    box.place("other").hide();
+    Renderer plain(box.rig.renderer().view());  // With no budget, it makes nothing ahead.
+    plain.draw(runtime().stage());
+    Renderer paced(box.rig.renderer().view());
+    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+    // Frames of a busy host may have no time to spare.
+    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+    }
+    const std::size_t ahead = paced.cachedBytes();
+    EXPECT_GT(ahead, plain.cachedBytes()) << "nothing was made ahead";
+
+    pop.moveTo({300, 300});
+    pop.show();
+    pop.child("faint").alpha = 1;
+    box.tick();
+    paced.draw(runtime().stage());
+    EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the pop-up opened";
+    Renderer whole(box.rig.renderer().view());
+    whole.draw(runtime().stage());
+    EXPECT_EQ(differingRows(paced.frame(), whole.frame()), 0);
+}
+
 TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
     const std::string words = "雨が降っています。下雨了，快去拿伞。";
     const Rect line = TextField(words, {.size = 30}).bounds();

@@ -7,7 +7,9 @@
 namespace fizzwick {
 
 ItemGetPop::ItemGetPop(Main& application, PopUpHost& host)
-    : FramePopUp(application, host, "ItemGetPop", ActiveUntil::Closed) {}
+    : FramePopUp(application, host, "ItemGetPop", ActiveUntil::Closed) {
+    foreseen = true;  // It opens by itself in the middle of play, which should not stall.
+}
 
 void ItemGetPop::_open() {
     FramePopUp::_open();

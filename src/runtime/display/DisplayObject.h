@@ -56,6 +56,9 @@ public:
     /// It stands on whole pixels, so that all it holds moves by the same whole number of them and a frame
     /// can be made from the last one moved: for a stage while it pans.
     bool onWholePixels = false;
+    /// While hidden, the bitmaps of its art are made ahead in frames with time to spare, so that it shows
+    /// without a stall: for a pop-up.
+    bool foreseen = false;
     /// When false, touches on its own picture go to what lies beneath, or failing that to its parent.
     bool touchEnabled = true;
     /// It shows only where the mask has ink. The mask is not in the tree; it is placed in the parent's

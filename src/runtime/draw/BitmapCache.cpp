@@ -110,7 +110,7 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
         grown_ = true;
         found = entries_.try_emplace(key, Entry{std::move(raster), art, 0, ms}).first;
     }
-    found->second.lastUse = ++uses_;
+    use(found->second);
     return found->second.raster;
 }
 
@@ -118,7 +118,7 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
                                        const ColorTransform& color, double budgetMs) {
     const Key key = keyOf(*art, scale, scale, color);
     if (const auto found = entries_.find(key); found != entries_.end()) {
-        found->second.lastUse = ++uses_;
+        use(found->second);
         return {found->second.raster, scale};
     }
     if (const auto standIn = nearest(key); standIn != entries_.end()) {
@@ -133,6 +133,29 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
     }
     waiting_.erase(art->id());
     return {get(art, scale, scale, color), scale};
+}
+
+bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
+                          const ColorTransform& color, std::size_t allowance) {
+    const Key key = keyOf(*art, scaleX, scaleY, color);
+    if (entries_.contains(key)) return true;
+    const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
+    if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
+    Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
+                                              : recolour(get(art, scaleX, scaleY, {}), color);
+    raster.ink = Ink::of(raster.image);
+    aheadBytes_ += raster.image.bytes();
+    entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, 0, true});
+    return true;
+}
+
+// A bitmap made ahead joins the others when it is first painted.
+void BitmapCache::use(Entry& entry) {
+    entry.lastUse = ++uses_;
+    if (!std::exchange(entry.ahead, false)) return;
+    aheadBytes_ -= entry.raster.image.bytes();
+    bytes_ += entry.raster.image.bytes();
+    grown_ = true;
 }
 
 bool BitmapCache::mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
@@ -187,11 +210,12 @@ void BitmapCache::trim(std::size_t budget, std::unordered_set<std::uint64_t> sho
 void BitmapCache::shrinkTo(std::size_t budget, bool dropGone) {
     if (bytes_ <= budget && !dropGone) return;
     // Gone first, then the unshown, then the shown, then what this frame has painted, each oldest first.
+    // Those made ahead have an allowance of their own.
     std::multimap<std::pair<int, std::uint64_t>, Key> byAge;
     for (const auto& [key, entry] : entries_) {
         if (entry.art.expired()) {
             byAge.emplace(std::pair{0, 0}, key);
-        } else if (bytes_ > budget) {
+        } else if (bytes_ > budget && !entry.ahead) {
             const int rank = entry.lastUse > frameStart_                           ? 3
                              : shown_.contains(static_cast<std::uint64_t>(key[0])) ? 2
                                                                                    : 1;
@@ -200,8 +224,9 @@ void BitmapCache::shrinkTo(std::size_t budget, bool dropGone) {
     }
     for (const auto& [age, key] : byAge) {
         if (age.first != 0 && bytes_ <= budget) break;
-        const std::size_t bytes = entries_.extract(key).mapped().raster.image.bytes();
-        bytes_ -= bytes;
+        const Entry entry = std::move(entries_.extract(key).mapped());
+        const std::size_t bytes = entry.raster.image.bytes();
+        (entry.ahead ? aheadBytes_ : bytes_) -= bytes;
         freed_ += bytes;
     }
 }

@@ -36,6 +36,12 @@ public:
     Near getNear(const std::shared_ptr<const Artwork>& art, double scale, const ColorTransform& color,
                  double budgetMs);
 
+    /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Such bitmaps take no room
+    /// from the others until they are first painted, and together no more than `allowance` bytes: false if
+    /// this one would go beyond it.
+    bool prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
+                 const ColorTransform& color, std::size_t allowance);
+
     /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: this
     /// frame's rasterising is past `budgetMs`, and the art has not waited for a few frames already.
     bool mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
@@ -46,7 +52,7 @@ public:
     /// Until the next trim, `get` keeps to the same budget, going over it by no more than the newest bitmap.
     /// A cache that has never been trimmed has no budget.
     void trim(std::size_t budget, std::unordered_set<std::uint64_t> shown = {});
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const { return bytes_ + aheadBytes_; }
 
 private:
     // The art, its colour, then its scales, so that the bitmaps of one art in one colour lie together.
@@ -55,11 +61,13 @@ private:
         Raster raster;
         std::weak_ptr<const Artwork> art;
         std::uint64_t lastUse = 0;
-        double ms = 0;  ///< That it took to make.
+        double ms = 0;       ///< That it took to make.
+        bool ahead = false;  ///< Made ahead, and not yet painted.
     };
 
     static Key keyOf(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color);
     std::map<Key, Entry>::iterator nearest(const Key& wanted);
+    void use(Entry& entry);
     void shrinkTo(std::size_t budget, bool dropGone);
 
     std::map<Key, Entry> entries_;
@@ -67,6 +75,7 @@ private:
     std::size_t budget_ = std::numeric_limits<std::size_t>::max();
     std::uint64_t frameStart_ = 0;  ///< The last use before this frame's.
     std::size_t bytes_ = 0;
+    std::size_t aheadBytes_ = 0;
     std::size_t freed_ = 0;  ///< Since memory was last handed back to the system.
     double rasterMs_ = 0;    ///< This frame.
     std::uint64_t frame_ = 0;

@@ -20,6 +20,7 @@ struct Inherited {
     ColorTransform color;
     bool smooth = false;
     bool forMask = false;
+    bool foreseeing = false;  ///< Listing hidden art to make ahead: it is taken as opaque.
 };
 
 // Snapping and filtering may each reach a pixel beyond the bounds.
@@ -79,15 +80,17 @@ void addContent(DrawList& list, const DisplayObject& object, Inherited state, Ow
     if (!node.art) return;
     const auto* box = dynamic_cast<const Box*>(node.art.get());
     if (box != nullptr && !box->color() && !state.forMask) return;
+    // Art listed to be made ahead is measured only as it is made, which may wait for a later frame.
+    if (state.foreseeing) return list.push_back(std::move(node));
     measure(node);
     if (!node.box.empty()) list.push_back(std::move(node));
 }
 
 void addObject(DrawList& list, const DisplayObject& object, const Inherited& above) {
-    const double alpha = std::min(object.alpha + object.swing.alpha, 1.0);
+    const double alpha = above.foreseeing ? 1 : std::min(object.alpha + object.swing.alpha, 1.0);
     if (!object.visible || alpha < INVISIBLE) return;
     Inherited state{above.matrix * object.matrix(), above.color * object.colorTransform, above.smooth,
-                    above.forMask};
+                    above.forMask, above.foreseeing};
     if (object.onWholePixels && state.matrix.b == 0 && state.matrix.c == 0) {
         state.matrix.tx = std::round(state.matrix.tx);
         state.matrix.ty = std::round(state.matrix.ty);
@@ -96,10 +99,10 @@ void addObject(DrawList& list, const DisplayObject& object, const Inherited& abo
         DrawNode picture{.matrix = state.matrix * rest->inverted(),
                          .alpha = alpha,
                          .body = reinterpret_cast<std::uintptr_t>(&object)};
-        addContent(picture.members, object, {*rest, state.color, above.smooth, state.forMask},
-                   Own::NoSmoothness);
+        addContent(picture.members, object,
+                   {*rest, state.color, above.smooth, state.forMask, state.foreseeing}, Own::NoSmoothness);
         measure(picture);
-        if (!picture.box.empty()) list.push_back(std::move(picture));
+        if (!picture.box.empty() || state.foreseeing) list.push_back(std::move(picture));
         return;
     }
     if (alpha == 1 && !object.mask) return addContent(list, object, state);
@@ -107,7 +110,8 @@ void addObject(DrawList& list, const DisplayObject& object, const Inherited& abo
     DrawNode group{.alpha = alpha};
     addContent(group.members, object, state);
     if (object.mask) {
-        addContent(group.mask, *object.mask, {above.matrix * object.mask->matrix(), {}, above.smooth, true});
+        addContent(group.mask, *object.mask,
+                   {above.matrix * object.mask->matrix(), {}, above.smooth, true, above.foreseeing});
         if (group.mask.empty()) return;
     } else if (group.members.size() == 1) {
         group.members.front().alpha *= alpha;
@@ -115,10 +119,31 @@ void addObject(DrawList& list, const DisplayObject& object, const Inherited& abo
         return;
     }
     measure(group);
-    if (!group.box.empty()) list.push_back(std::move(group));
+    if (!group.box.empty() || state.foreseeing) list.push_back(std::move(group));
+}
+
+void addForeseen(DrawList& list, const DisplayObject& object, const Inherited& above) {
+    Inherited state{above.matrix * object.matrix(), above.color * object.colorTransform, above.smooth, false,
+                    true};
+    if (!object.visible) {
+        if (object.foreseen) addContent(list, object, state);
+        return;
+    }
+    if (const Container* container = object.asContainer()) {
+        state.smooth = state.smooth || object.smooth;
+        for (const auto& child : container->children()) addForeseen(list, *child, state);
+    }
 }
 
 }  // namespace
+
+DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels) {
+    DrawList list;
+    if (const Container* container = root.asContainer()) {
+        for (const auto& child : container->children()) addForeseen(list, *child, {toPixels});
+    }
+    return list;
+}
 
 DrawList listContent(const DisplayObject& object, const Matrix& toPixels) {
     DrawList list;

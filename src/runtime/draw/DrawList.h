@@ -33,6 +33,10 @@ struct DrawNode {
 /// The content of `object` under `toPixels`, whatever its own place, colour and visibility.
 DrawList listContent(const DisplayObject& object, const Matrix& toPixels);
 
+/// The content of the hidden objects under `root` that are `foreseen`, as it would be listed if they showed,
+/// all at full opacity.
+DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels);
+
 /// The same list under a further map.
 DrawList transformed(DrawList list, const Matrix& by);
 

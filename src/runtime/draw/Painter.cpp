@@ -43,7 +43,46 @@ double bitmapScaleFor(double shown, double area) {
     return octaves > -1 && octaves < 0.4 ? 1 : std::min(limit, std::exp2(std::ceil(octaves)));
 }
 
+// Art at rest has a scale that somebody typed, a whole percentage; in the middle of a tween it rarely has.
+// Only the first is worth a bitmap of exactly its size.
+bool restsOnPixels(const DrawNode& node, double unit) {
+    const auto typed = [unit](double scale) {
+        return std::abs(std::remainder(scale / unit * 100, 1)) < 1e-6;
+    };
+    return !node.smooth && isUpright(node.matrix) && typed(node.matrix.a) && typed(node.matrix.d) &&
+           node.matrix.map(node.art->bounds()).area() < LARGEST_BITMAP;
+}
+
+// The scale of the bitmap that other art is resampled from.
+double filteredScale(const DrawNode& node, double unit) {
+    const Matrix& m = node.matrix;
+    const double area = node.art->bounds().area();
+    const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit;
+    return std::min(unit * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
+}
+
 }  // namespace
+
+bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
+                    const std::function<bool()>& more) {
+    for (const DrawNode& node : list) {
+        if (!node.art) {
+            if (!prepareBitmaps(node.members, cache, unit, allowance, more) ||
+                !prepareBitmaps(node.mask, cache, unit, allowance, more))
+                return false;
+            continue;
+        }
+        const Matrix& m = node.matrix;
+        // Art shrunk to nothing, as at the start of a tween, shows nothing and wants no bitmap.
+        if (asBox(node) != nullptr || m.a * m.d - m.b * m.c == 0) continue;
+        if (!more()) return false;
+        const double scale = restsOnPixels(node, unit) ? 0 : filteredScale(node, unit);
+        if (!(scale == 0 ? cache.prepare(node.art, m.a, m.d, node.color, allowance)
+                         : cache.prepare(node.art, scale, scale, node.color, allowance)))
+            return false;
+    }
+    return true;
+}
 
 // The pixels of the picture being painted, which may be a part of a larger one.
 Rect Painter::targetArea() const {
@@ -61,7 +100,7 @@ void Painter::paint(std::span<const DrawNode> list) {
             paintGroup(node);
         } else if (const Box* box = asBox(node)) {
             paintBox(node, box->color().value_or(0));
-        } else if (restsOnPixels(node)) {
+        } else if (restsOnPixels(node, unit_)) {
             paintSnapped(node);
         } else {
             paintFiltered(node);
@@ -163,16 +202,6 @@ void Painter::paintBox(const DrawNode& node, Color color) {
     cairo_fill(cr_);
 }
 
-// Art at rest has a scale that somebody typed, a whole percentage; in the middle of a tween it rarely has.
-// Only the first is worth a bitmap of exactly its size.
-bool Painter::restsOnPixels(const DrawNode& node) const {
-    const auto typed = [this](double scale) {
-        return std::abs(std::remainder(scale / unit_ * 100, 1)) < 1e-6;
-    };
-    return !node.smooth && isUpright(node.matrix) && typed(node.matrix.a) && typed(node.matrix.d) &&
-           node.matrix.map(node.art->bounds()).area() < LARGEST_BITMAP;
-}
-
 // Faint art whose bitmap would make the frame late is painted next frame instead.
 bool Painter::waits(const DrawNode& node, double scaleX, double scaleY) {
     if (pace_ == nullptr || opacity_ * node.alpha >= FAINT ||
@@ -192,9 +221,7 @@ void Painter::paintSnapped(const DrawNode& node) {
 
 void Painter::paintFiltered(const DrawNode& node) {
     const Matrix& m = node.matrix;
-    const double area = node.art->bounds().area();
-    const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / unit_;
-    const double scale = std::min(unit_ * bitmapScaleFor(shown, area), std::sqrt(LARGEST_BITMAP / area));
+    const double scale = filteredScale(node, unit_);
     if (waits(node, scale, scale)) return;
     const auto [raster, made] =
         pace_ != nullptr ? cache_.getNear(node.art, scale, node.color, pace_->rasterMs)

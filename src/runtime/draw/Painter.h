@@ -40,7 +40,6 @@ private:
     void paintBox(const DrawNode& node, Color color);
     void paintSnapped(const DrawNode& node);
     void paintFiltered(const DrawNode& node);
-    bool restsOnPixels(const DrawNode& node) const;
     bool waits(const DrawNode& node, double scaleX, double scaleY);
     Rect targetArea() const;
 
@@ -52,5 +51,10 @@ private:
     const Pace* pace_;
     double opacity_ = 1;  ///< Of the groups being painted into.
 };
+
+/// Makes the bitmaps that painting `list` would want, ahead of need, while `more` says there is time and up
+/// to `allowance` bytes of them. False if it stopped short.
+bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
+                    const std::function<bool()>& more);
 
 }  // namespace fizzwick

@@ -1,6 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -30,6 +31,11 @@ constexpr std::size_t FREED_FRAMES = 2;
 // than this share of the damage to paint.
 constexpr double SCROLL_DAMAGE = 0.5;
 constexpr double SCROLL_GAIN = 0.7;
+// A frame drawn in less than this makes bitmaps ahead for what will soon show, up to it.
+constexpr double SPARE_MS = 6;
+// Once nothing is left to make ahead, a look now and then is enough.
+constexpr std::uint64_t SETTLED_FRAMES = 24;
+constexpr std::size_t AHEAD_FRAMES = 3;  // Frame buffers' worth of bitmaps made ahead, at most.
 
 void collectArt(const DrawList& list, std::unordered_set<std::uint64_t>& art) {
     for (const DrawNode& node : list) {
@@ -87,6 +93,8 @@ struct Renderer::State {
     Layers layers;
     std::vector<Rect> standIns;  ///< Painted last frame from bitmaps of another size.
     bool valid = false;
+    std::uint64_t frame = 0;
+    std::uint64_t nextLookAhead = 0;  ///< The frame from which bitmaps are made ahead again.
 };
 
 Renderer::Renderer(const View& view)
@@ -108,6 +116,10 @@ void Renderer::setView(const View& view) {
 // The picture of the bottom of the list is not used for the repaint, but it is kept for the frames after.
 void Renderer::invalidate() {
     state_->valid = false;
+}
+
+std::size_t Renderer::paintedBytes() const {
+    return static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4;
 }
 
 std::size_t Renderer::cachedBytes() const {
@@ -178,11 +190,35 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
 }
 
 std::vector<Rect> Renderer::draw(const DisplayObject& root) {
+    const auto begun = std::chrono::steady_clock::now();
+    const DrawList list = listContent(root, view_.toWindow);
+    std::vector<Rect> rects = paint(list);
+    const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, begun);
+    if (!rects.empty() || ahead) state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
+    return rects;
+}
+
+// A frame with time to spare makes the bitmaps of what is hidden now and will soon show.
+bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::time_point begun) {
+    State& state = *state_;
+    const auto spare = [begun] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() <
+               SPARE_MS;
+    };
+    if (state.frame++ < state.nextLookAhead || !spare()) return false;
+    const std::size_t before = state.cache.bytes();
+    const bool finished = prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
+                                         AHEAD_FRAMES * paintedBytes(), spare);
+    // Stopped with time left, it has run out of room.
+    if (finished || spare()) state.nextLookAhead = state.frame + SETTLED_FRAMES;
+    return state.cache.bytes() != before;
+}
+
+std::vector<Rect> Renderer::paint(const DrawList& list) {
     const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
     const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
     State& state = *state_;
 
-    const DrawList list = listContent(root, view_.toWindow);
     Stamps stamps = stampAll(list, picture);
     const bool fresh = !std::exchange(state.valid, true);
     LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
@@ -214,10 +250,6 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
             std::isfinite(rasterBudgetMs_) ? &pace : nullptr)
         .paint(std::span(list).subspan(beneath));
     state.layers.endFrame();
-
-    state.cache.trim(
-        CACHE_FLOOR + CACHE_FRAMES * static_cast<std::size_t>(view_.toWindow.map(View::PAINTED).area()) * 4,
-        artIn(list));
     return rects;
 }
 

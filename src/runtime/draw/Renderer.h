@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     /// Art whose new bitmap would take a frame's rasterising past this, and that has a bitmap at another
     /// size, is painted from that one for a few frames and then properly. A game keeps its pace so when a
     /// puppet grows; a test that compares pictures frame by frame wants no limit, which is the default.
+    /// With a limit, a frame drawn quickly also makes ahead the bitmaps of hidden `foreseen` objects.
     void setRasterBudget(double ms) { rasterBudgetMs_ = ms; }
 
     const Image& frame() const { return frame_; }
@@ -43,6 +45,9 @@ public:
 private:
     struct State;
 
+    std::size_t paintedBytes() const;
+    std::vector<Rect> paint(const std::vector<DrawNode>& list);
+    bool makeAhead(const DisplayObject& root, std::chrono::steady_clock::time_point begun);
     Region damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large);
     std::size_t holdBeneath(const std::vector<DrawNode>& list, const Region& damage, const Rect& picture,
                             bool fresh, const LargeChange& large);
