@@ -526,21 +526,25 @@ TEST(Drawing, TheCacheKeepsToItsBudgetWhileAFrameIsPainted) {
     EXPECT_EQ(&cache.get(scene[18], 1, 1, {}).image, made[18]) << "this frame's art went before the last's";
 }
 
-// Bitmaps made ahead have an allowance of their own: they push nothing out, and nothing but their art's end
-// pushes them out, until they are first painted and join the rest.
+// Bitmaps made ahead have an allowance of their own beyond the budget: they push nothing out, and nothing but
+// their art's end pushes them out, until they are first painted and join the rest.
 TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     constexpr std::size_t ALLOWANCE = 800U << 10U;
+    constexpr std::size_t BUDGET = 1U << 20U;
     BitmapCache cache;
     const auto square = [] { return std::make_shared<Box>(Rect{0, 0, 300, 300}, 0x993366); };  // 360 kB.
     std::vector<std::shared_ptr<Box>> soon{square(), square(), square()};
-    const auto shown = square();
-    const std::size_t one = cache.get(shown, 1, 1, {}).image.bytes();
-    cache.trim(1U << 20U, {});
+    const auto shown = std::array{square(), square()};
+    const std::size_t one = cache.get(shown[0], 1, 1, {}).image.bytes();
+    cache.get(shown[1], 1, 1, {});
+    cache.trim(BUDGET, {shown[0]->id(), shown[1]->id()});
     EXPECT_TRUE(cache.prepare(soon[0], 1, 1, {}, ALLOWANCE));
     EXPECT_TRUE(cache.prepare(soon[1], 1, 1, {}, ALLOWANCE));
     EXPECT_FALSE(cache.prepare(soon[2], 1, 1, {}, ALLOWANCE)) << "beyond the allowance";
     EXPECT_TRUE(cache.prepare(soon[1], 1, 1, {}, ALLOWANCE)) << "it has that one";
-    EXPECT_EQ(cache.bytes(), 3 * one);
+    EXPECT_EQ(cache.bytes(), 4 * one);
+    cache.trim(BUDGET, {shown[0]->id(), shown[1]->id()});
+    EXPECT_EQ(cache.bytes(), 4 * one) << "those made ahead lie beyond the budget";
 
     cache.get(square(), 1, 1, {});
     cache.trim(0, {});
@@ -550,7 +554,7 @@ TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     cache.trim(0, {});
     EXPECT_EQ(cache.bytes(), one) << "painted, it went with the rest";
     soon.clear();
-    cache.get(shown, 2, 2, {});
+    cache.get(shown[0], 2, 2, {});
     cache.trim(0, {});
     EXPECT_EQ(cache.bytes(), 0U) << "its art is gone";
 }

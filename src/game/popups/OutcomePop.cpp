@@ -21,7 +21,6 @@ constexpr double REVIEW_SHIFT = 200;
 
 OutcomePop::OutcomePop(Main& application, GameScene& host, std::string_view symbol)
     : PopUp(application, host, symbol, FADE_SEC, FADE_SEC), game(host) {
-    foreseen = true;  // It opens by itself at the end of play, which should not stall.
     waku.hide();
     onCall("call_logoDispEnd", [this] { call_logoDispEnd(); });
 }

@@ -36,9 +36,9 @@ public:
     Near getNear(const std::shared_ptr<const Artwork>& art, double scale, const ColorTransform& color,
                  double budgetMs);
 
-    /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Such bitmaps take no room
-    /// from the others until they are first painted, and together no more than `allowance` bytes: false if
-    /// this one would go beyond it.
+    /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Until first painted, such
+    /// bitmaps lie beyond the budget, in no more than `allowance` bytes, and stay while their art lasts:
+    /// false if this one would go beyond the allowance.
     bool prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                  const ColorTransform& color, std::size_t allowance);
 

@@ -25,8 +25,9 @@ constexpr double UNDERLAY_DAMAGE = 0.25;
 // them, so that a run that only pauses now and then does not cost a picture each time.
 constexpr std::size_t UNDERLAY_PATIENCE = 4;
 // Pop-ups and new bitmaps make and drop images of a few megabytes frame after frame. This many frames' worth
-// of their memory is kept at hand, which halves the system's work of mapping it again.
-constexpr std::size_t FREED_FRAMES = 2;
+// of their memory is kept at hand, which spares the system much of the work of mapping it again; more would
+// cost memory that a small window cannot spare beside the bitmaps made ahead.
+constexpr std::size_t FREED_FRAMES = 1;
 // A frame this damaged may be the last one moved, as when a stage pans; the move is made when it leaves less
 // than this share of the damage to paint.
 constexpr double SCROLL_DAMAGE = 0.5;
@@ -35,7 +36,7 @@ constexpr double SCROLL_GAIN = 0.7;
 constexpr double SPARE_MS = 6;
 // Once nothing is left to make ahead, a look now and then is enough.
 constexpr std::uint64_t SETTLED_FRAMES = 24;
-constexpr std::size_t AHEAD_FRAMES = 3;  // Frame buffers' worth of bitmaps made ahead, at most.
+constexpr std::size_t AHEAD_FRAMES = 2;  // Frame buffers' worth of bitmaps made ahead, at most.
 
 void collectArt(const DrawList& list, std::unordered_set<std::uint64_t>& art) {
     for (const DrawNode& node : list) {
