@@ -17,8 +17,9 @@
 namespace fizzwick {
 namespace {
 
+// The bitmaps kept: this many frames' worth, and a little more for a tiny window.
 constexpr std::size_t CACHE_FRAMES = 6;
-constexpr std::size_t CACHE_FLOOR = 4U << 20U;
+constexpr std::size_t CACHE_FLOOR = 1U << 20U;
 // Damage over this share of the picture is worth a picture of the steady nodes beneath it.
 constexpr double UNDERLAY_DAMAGE = 0.25;
 // Frames that a larger run of nodes must have stood still before the picture beneath is made again to hold
