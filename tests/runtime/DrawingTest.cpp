@@ -527,7 +527,8 @@ TEST(Drawing, TheCacheKeepsToItsBudgetWhileAFrameIsPainted) {
 }
 
 // Bitmaps made ahead have an allowance of their own beyond the budget: they push nothing out, and nothing but
-// their art's end pushes them out, until they are first painted and join the rest.
+// their art's end pushes them out, until they are painted and join the rest. Hidden again, they go apart
+// again.
 TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     constexpr std::size_t ALLOWANCE = 800U << 10U;
     constexpr std::size_t BUDGET = 1U << 20U;
@@ -551,8 +552,16 @@ TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     EXPECT_EQ(cache.bytes(), 2 * one) << "all but those made ahead are gone";
     cache.get(soon[0], 1, 1, {});
     EXPECT_EQ(cache.bytes(), 2 * one) << "made again";
+    EXPECT_TRUE(cache.prepare(soon[0], 1, 1, {}, 2 * ALLOWANCE));
     cache.trim(0, {});
-    EXPECT_EQ(cache.bytes(), one) << "painted, it went with the rest";
+    EXPECT_EQ(cache.bytes(), one) << "painted this frame, it went with the rest";
+
+    cache.get(soon[0], 1, 1, {});
+    cache.trim(BUDGET, {});
+    EXPECT_TRUE(cache.prepare(soon[0], 1, 1, {}, 2 * ALLOWANCE));
+    cache.get(square(), 1, 1, {});
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), 2 * one) << "painted before and hidden since, it went apart again";
     soon.clear();
     cache.get(shown[0], 2, 2, {});
     cache.trim(0, {});

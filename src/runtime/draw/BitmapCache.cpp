@@ -138,7 +138,18 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
 bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                           const ColorTransform& color, std::size_t allowance) {
     const Key key = keyOf(*art, scaleX, scaleY, color);
-    if (entries_.contains(key)) return true;
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        // One that was painted and is hidden again, as when a pop-up has closed, is held apart once more,
+        // so that it is there when the pop-up opens again.
+        Entry& entry = found->second;
+        const std::size_t bytes = entry.raster.image.bytes();
+        if (!entry.ahead && entry.lastUse <= frameStart_ && aheadBytes_ + bytes <= allowance) {
+            entry.ahead = true;
+            bytes_ -= bytes;
+            aheadBytes_ += bytes;
+        }
+        return true;
+    }
     const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
     if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
     Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)

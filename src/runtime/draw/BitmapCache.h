@@ -36,9 +36,10 @@ public:
     Near getNear(const std::shared_ptr<const Artwork>& art, double scale, const ColorTransform& color,
                  double budgetMs);
 
-    /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Until first painted, such
+    /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Until next painted, such
     /// bitmaps lie beyond the budget, in no more than `allowance` bytes, and stay while their art lasts:
-    /// false if this one would go beyond the allowance.
+    /// false if this one would go beyond the allowance. One that it has, and that was not painted this
+    /// frame, is held so again, room allowing.
     bool prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                  const ColorTransform& color, std::size_t allowance);
 

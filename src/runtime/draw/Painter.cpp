@@ -76,10 +76,13 @@ bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double u
         // Art shrunk to nothing, as at the start of a tween, shows nothing and wants no bitmap.
         if (asBox(node) != nullptr || m.a * m.d - m.b * m.c == 0) continue;
         if (!more()) return false;
-        const double scale = restsOnPixels(node, unit) ? 0 : filteredScale(node, unit);
-        if (!(scale == 0 ? cache.prepare(node.art, m.a, m.d, node.color, allowance)
-                         : cache.prepare(node.art, scale, scale, node.color, allowance)))
-            return false;
+        // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit.
+        if (restsOnPixels(node, unit)) {
+            cache.prepare(node.art, m.a, m.d, node.color, allowance);
+        } else {
+            const double scale = filteredScale(node, unit);
+            cache.prepare(node.art, scale, scale, node.color, allowance);
+        }
     }
     return true;
 }

@@ -53,7 +53,7 @@ private:
 };
 
 /// Makes the bitmaps that painting `list` would want, ahead of need, while `more` says there is time and up
-/// to `allowance` bytes of them. False if it stopped short.
+/// to `allowance` bytes of them. False if time ran out.
 bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
                     const std::function<bool()>& more);
 

@@ -209,10 +209,9 @@ bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::t
     };
     if (state.frame++ < state.nextLookAhead || !spare()) return false;
     const std::size_t before = state.cache.bytes();
-    const bool finished = prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
-                                         AHEAD_FRAMES * paintedBytes(), spare);
-    // Stopped with time left, it has run out of room.
-    if (finished || spare()) state.nextLookAhead = state.frame + SETTLED_FRAMES;
+    if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
+                       AHEAD_FRAMES * paintedBytes(), spare))
+        state.nextLookAhead = state.frame + SETTLED_FRAMES;
     return state.cache.bytes() != before;
 }
 
