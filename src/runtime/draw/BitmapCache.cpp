@@ -90,6 +90,15 @@ BitmapCache::Key BitmapCache::keyOf(const Artwork& art, double scaleX, double sc
             fine(scaleY)};
 }
 
+// A colour is laid over the plain bitmap, which is kept too.
+BitmapCache::Raster BitmapCache::make(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
+                                      const ColorTransform& color) {
+    Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
+                                              : recolour(get(art, scaleX, scaleY, {}), color);
+    raster.ink = Ink::of(raster.image);
+    return raster;
+}
+
 const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>& art, double scaleX,
                                             double scaleY, const ColorTransform& color) {
     const Key key = keyOf(*art, scaleX, scaleY, color);
@@ -97,9 +106,7 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
     if (found == entries_.end()) {
         const double before = rasterMs_;
         const auto start = std::chrono::steady_clock::now();
-        Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
-                                                  : recolour(get(art, scaleX, scaleY, {}), color);
-        raster.ink = Ink::of(raster.image);
+        Raster raster = make(art, scaleX, scaleY, color);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         rasterMs_ = before + ms;
@@ -152,9 +159,7 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     }
     const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
     if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
-    Raster raster = color == ColorTransform{} ? rasterise(*art, scaleX, scaleY)
-                                              : recolour(get(art, scaleX, scaleY, {}), color);
-    raster.ink = Ink::of(raster.image);
+    Raster raster = make(art, scaleX, scaleY, color);
     aheadBytes_ += raster.image.bytes();
     entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, 0, true});
     return true;

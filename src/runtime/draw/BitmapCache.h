@@ -68,6 +68,8 @@ private:
 
     static Key keyOf(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color);
     std::map<Key, Entry>::iterator nearest(const Key& wanted);
+    Raster make(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
+                const ColorTransform& color);
     void use(Entry& entry);
     void shrinkTo(std::size_t budget, bool dropGone);
 
