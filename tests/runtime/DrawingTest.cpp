@@ -463,10 +463,12 @@ TEST(Drawing, AHaloIsTheSilhouetteStampedAllRound) {
     }
 }
 
-// Memory that a large image let go may come back in the next, which must still start clear.
+// Memory that a large image let go may come back in the next, which must still start clear. The last two are
+// large enough for huge pages, fresh and then taken back.
 TEST(Drawing, ANewImageIsClearWhateverTheLastOneHeld) {
     Image::keepFreed(8U << 20U);
-    for (const auto& [before, after] : {std::pair{400, 400}, {520, 430}, {300, 700}}) {
+    for (const auto& [before, after] :
+         {std::pair{400, 400}, {520, 430}, {300, 700}, {300, 1201}, {1201, 1100}}) {
         {
             const Image old(before, before);
             std::memset(old.data(), 0xFF, old.bytes());
@@ -475,6 +477,7 @@ TEST(Drawing, ANewImageIsClearWhateverTheLastOneHeld) {
         const auto* bytes = image.data();
         EXPECT_TRUE(std::all_of(bytes, bytes + image.bytes(), [](unsigned char b) { return b == 0; }))
             << before << " then " << after;
+        std::memset(image.data(), 0xFF, image.bytes());  // All of it is there to be painted.
     }
     Image::keepFreed(0);
 }

@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,9 @@ namespace {
 // many scenes never gives back. Cairo's own passing surfaces stay in the heap, where they are quick to reuse.
 // A mapping is filled in at once: page by page, the system would take twice as long.
 constexpr std::size_t OWN_MAPPING_FROM = 128U << 10U;  // Bytes.
+// From this size a mapping starts on a huge page and asks for huge pages, where the system has them: filling
+// in a few of those takes a fraction of the time that thousands of small ones do.
+constexpr std::size_t HUGE_PAGE = 2U << 20U;
 
 struct Mapping {
     void* pixels;
@@ -91,8 +96,28 @@ Reservoir& reservoir() {
     return kept;
 }
 
+void* hugeMapping(std::size_t bytes) {
+    const std::size_t spread = bytes + HUGE_PAGE;
+    void* area = mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) return nullptr;
+    // What lies before the first boundary and after the last page in use goes back.
+    auto* const start = static_cast<unsigned char*>(area);
+    const std::size_t lead = (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE;
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t used = (bytes + page - 1) / page * page;
+    if (lead > 0) munmap(start, lead);
+    if (spread > lead + used) munmap(start + lead + used, spread - lead - used);
+    unsigned char* pixels = start + lead;
+    madvise(pixels, bytes, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    madvise(pixels, bytes, MADV_POPULATE_WRITE);  // Where it is unknown, the pages come as they are painted.
+#endif
+    return pixels;
+}
+
 void* newMapping(std::size_t bytes) {
     if (const std::optional<Mapping> kept = reservoir().take(bytes)) return kept->pixels;
+    if (bytes >= HUGE_PAGE) return hugeMapping(bytes);
     void* pixels =
         mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     return pixels == MAP_FAILED ? nullptr : pixels;
