@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,12 +11,15 @@
 
 namespace fizzwick {
 
-/// Sound through OpenAL. Opening a recording decodes it.
+/// Sound through OpenAL. Opening a recording decodes it, unless it is as long as a tune: that is decoded a
+/// little at a time as it plays.
 ///
 /// The game repeats a sound by playing it again when it completes. So that this leaves no gap, a completion
 /// is reported a moment early while the sound plays out, and a repeat asked for then is queued behind it.
 class OpenAlAudio final : public Audio {
 public:
+    static constexpr double STREAMED_FROM_MS = 20'000;
+
     /// Takes over an open device. Null if there is none, or it cannot be used.
     static std::unique_ptr<OpenAlAudio> on(ALCdevice* device, const std::filesystem::path& soundsDir,
                                            const int* attributes = nullptr);
@@ -33,12 +37,18 @@ public:
 
 private:
     class Buffer;
+    struct Tune;
     class Voice;
+    class HeldVoice;
+    class StreamVoice;
     class Channel;
+    template <class Kept, class Voicing>
     class Sound;
     struct Play;
 
-    std::shared_ptr<Voice> startVoice(const std::shared_ptr<const Buffer>& buffer, double startMs,
+    /// A voice for `recording`: one that is playing it out is asked to repeat it, else `make` makes one.
+    std::shared_ptr<Voice> startVoice(const void* recording,
+                                      const std::function<std::shared_ptr<Voice>()>& make, double startMs,
                                       double gain);
 
     DeviceHandle device_;

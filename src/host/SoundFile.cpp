@@ -1,6 +1,6 @@
 #include "host/SoundFile.h"
 
-#include <sndfile.hh>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <fstream>
@@ -18,29 +18,71 @@ void checkSoundFile(const std::filesystem::path& file) {
     if (mark != "OggS") throw SourceError({file.string()}, "not an Ogg recording");
 }
 
-StereoSamples decodeSoundFile(const std::filesystem::path& file) {
-    SndfileHandle decoder(file.string());
-    if (decoder.error() != SF_ERR_NO_ERROR) throw SourceError({file.string()}, decoder.strError());
+struct SoundDecoder::State {
+    std::filesystem::path path;
+    OggVorbis_File file{};
+};
 
-    // Decoded peaks can overshoot, and libsndfile's own conversion to integers would wrap them round.
+SoundDecoder::SoundDecoder(const std::filesystem::path& file) : state_(std::make_unique<State>()) {
+    state_->path = file;
+    if (ov_fopen(file.c_str(), &state_->file) != 0) {
+        state_.reset();
+        throw SourceError({file.string()}, "not a readable Ogg Vorbis recording");
+    }
+}
+
+SoundDecoder::~SoundDecoder() {
+    if (state_) ov_clear(&state_->file);
+}
+
+int SoundDecoder::rate() const {
+    return static_cast<int>(ov_info(&state_->file, -1)->rate);
+}
+
+std::int64_t SoundDecoder::frames() const {
+    return std::max<std::int64_t>(ov_pcm_total(&state_->file, -1), 0);
+}
+
+std::size_t SoundDecoder::read(std::vector<std::int16_t>& into, std::size_t count) {
+    // Decoded peaks can overshoot, and a plain conversion to integers would wrap them round.
     const auto toSample = [](float level) {
         return static_cast<std::int16_t>(std::clamp(level, -1.F, 1.F) * 32767);
     };
-    constexpr std::size_t BLOCK_FRAMES = 4096;
-    const auto channels = static_cast<std::size_t>(decoder.channels());
-    const std::size_t right = channels > 1 ? 1 : 0;
-    std::vector<float> block(BLOCK_FRAMES * channels);
-
-    StereoSamples samples{.rate = decoder.samplerate()};
-    constexpr sf_count_t PLAUSIBLE_FRAMES = 10'000'000;  // A damaged file may claim any length.
-    samples.values.reserve(2 * std::clamp<sf_count_t>(decoder.frames(), 0, PLAUSIBLE_FRAMES));
-    while (const auto frames = static_cast<std::size_t>(decoder.readf(block.data(), BLOCK_FRAMES))) {
-        for (std::size_t at = 0; at < frames * channels; at += channels) {
-            samples.values.push_back(toSample(block[at]));
-            samples.values.push_back(toSample(block[at + right]));
+    constexpr int MOST_HOLES = 64;  // In a row: past that, what is left is not worth reading.
+    std::size_t done = 0;
+    for (int holes = 0; done < count && holes < MOST_HOLES;) {
+        float** channels = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&state_->file, &channels, static_cast<int>(count - done), &section);
+        if (frames == OV_HOLE) {  // A gap in the data, after which decoding goes on.
+            ++holes;
+            continue;
         }
+        if (frames <= 0) break;
+        holes = 0;
+        const int right = ov_info(&state_->file, section)->channels > 1 ? 1 : 0;
+        for (long at = 0; at < frames; ++at) {
+            into.push_back(toSample(channels[0][at]));
+            into.push_back(toSample(channels[right][at]));
+        }
+        done += static_cast<std::size_t>(frames);
     }
-    if (samples.values.empty()) throw SourceError({file.string()}, "the recording is empty");
+    return done;
+}
+
+bool SoundDecoder::seek(std::int64_t frame) {
+    return ov_pcm_seek(&state_->file, frame) == 0;
+}
+
+StereoSamples SoundDecoder::readAll() {
+    constexpr std::size_t BLOCK_FRAMES = 4096;
+    constexpr std::int64_t PLAUSIBLE_FRAMES = 10'000'000;  // A damaged file may claim any length.
+    StereoSamples samples{.rate = rate()};
+    samples.values.reserve(2 *
+                           static_cast<std::size_t>(std::clamp<std::int64_t>(frames(), 0, PLAUSIBLE_FRAMES)));
+    while (read(samples.values, BLOCK_FRAMES) > 0) {
+    }
+    if (samples.values.empty()) throw SourceError({state_->path.string()}, "the recording is empty");
     return samples;
 }
 

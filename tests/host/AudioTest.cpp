@@ -23,8 +23,8 @@ constexpr double LEVEL = 0.2;
 /// OpenAL mixing into memory, with half a second of tone to play.
 class Loopback : public testing::Test {
 protected:
-    Loopback() {
-        std::vector<float> tone(RATE / 2);
+    explicit Loopback(double toneMs = 500) {
+        std::vector<float> tone(static_cast<std::size_t>(toneMs * RATE / 1000));
         for (std::size_t i = 0; i < tone.size(); ++i) {
             tone[i] = static_cast<float>(
                 LEVEL * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / RATE));
@@ -117,6 +117,64 @@ TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
     }
     EXPECT_EQ(completions, 3);
     EXPECT_NEAR(channel->positionMs(), 200, 2);
+}
+
+/// The same, with a tone as long as a tune, which is decoded as it plays. It ends half a second after
+/// `NEAR_END`.
+class Streaming : public Loopback {
+protected:
+    static constexpr double NEAR_END = OpenAlAudio::STREAMED_FROM_MS;
+    Streaming() : Loopback(NEAR_END + 500) {}
+};
+
+TEST_F(Streaming, APlayRunsFromItsOffsetCompletesOnceAndIsHeardToItsEnd) {
+    auto channel = recording->play(NEAR_END + 200, 1, count);
+    listen(100);
+    audio->poll();
+    EXPECT_NEAR(channel->positionMs(), NEAR_END + 300, 2);
+    EXPECT_EQ(completions, 0);
+
+    listen(170);
+    audio->poll();
+    EXPECT_EQ(completions, 1);
+    channel.reset();
+    EXPECT_NEAR(listen(25), LEVEL, 0.02);
+    listen(50);
+    audio->poll();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(audio->busy());
+}
+
+TEST_F(Streaming, PlayingAgainOnCompletionRunsOnFromTheStartWithoutGap) {
+    std::unique_ptr<SoundChannel> channel;
+    std::function<void()> again = [&] {
+        ++completions;
+        channel = recording->play(0, 1, again);
+    };
+    channel = recording->play(NEAR_END, 1, again);
+    listen(10);
+    for (int ms = 10; ms < 1700; ms += 5) {
+        ASSERT_NEAR(listen(5), LEVEL, 0.04) << ms;
+        if (ms % 40 == 0) audio->poll();
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(channel->positionMs(), 1200, 2);
+}
+
+// Nothing polls while a stage is built. Past what was decoded ahead the tune falls silent, and then goes on
+// from where it stopped.
+TEST_F(Streaming, AfterAStallLongerThanWhatWasDecodedItGoesOnWhereItStopped) {
+    const auto channel = recording->play(0, 1, count);
+    listen(1500);
+    const double stopped = channel->positionMs();
+    EXPECT_GT(stopped, 500);
+    EXPECT_LT(stopped, 1400);
+    EXPECT_NEAR(listen(50), 0, 0.001);
+    audio->poll();
+    listen(10);
+    EXPECT_NEAR(listen(40), LEVEL, 0.02);
+    EXPECT_NEAR(channel->positionMs(), stopped + 50, 2);
+    EXPECT_EQ(completions, 0);
 }
 
 TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
