@@ -20,10 +20,10 @@ namespace {
 constexpr int RATE = 48'000;
 constexpr double LEVEL = 0.2;
 
-/// OpenAL mixing into memory, with half a second of tone to play.
+/// OpenAL mixing into memory, with a tone to play, half a second long unless told.
 class Loopback : public testing::Test {
 protected:
-    explicit Loopback(double toneMs = 500) {
+    explicit Loopback(double toneMs = 500) : toneMs(toneMs) {
         std::vector<float> tone(static_cast<std::size_t>(toneMs * RATE / 1000));
         for (std::size_t i = 0; i < tone.size(); ++i) {
             tone[i] = static_cast<float>(
@@ -45,6 +45,45 @@ protected:
         return std::sqrt(2 * energy / frames);
     }
 
+    /// Plays the last 300 ms: the play completes once, a little before its end, and is heard to it.
+    void playTheEnd() {
+        auto channel = recording->play(toneMs - 300, 1, count);
+        listen(100);
+        audio->poll();
+        EXPECT_NEAR(channel->positionMs(), toneMs - 200, 2);
+        EXPECT_EQ(completions, 0);
+
+        listen(170);
+        audio->poll();
+        EXPECT_EQ(completions, 1);
+        EXPECT_NEAR(channel->positionMs(), toneMs, 2);
+        channel.reset();
+        EXPECT_NEAR(listen(25), LEVEL, 0.02);
+
+        listen(50);
+        audio->poll();
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(audio->busy());
+    }
+
+    /// Plays from `fromMs`, and from the start at every completion, for 1.7 s with no gap or overlap heard.
+    /// Answers the last play.
+    std::unique_ptr<SoundChannel> playOnAndOn(double fromMs) {
+        std::unique_ptr<SoundChannel> channel;
+        std::function<void()> again = [&] {
+            ++completions;
+            channel = recording->play(0, 1, again);
+        };
+        channel = recording->play(fromMs, 1, again);
+        listen(10);
+        for (int ms = 10; ms < 1700; ms += 5) {
+            EXPECT_NEAR(listen(5), LEVEL, 0.04) << ms;
+            if (HasFailure()) break;
+            if (ms % 40 == 0) audio->poll();
+        }
+        return channel;
+    }
+
     static constexpr std::array FORMAT{ALC_FORMAT_CHANNELS_SOFT,
                                        ALC_STEREO_SOFT,
                                        ALC_FORMAT_TYPE_SOFT,
@@ -52,6 +91,7 @@ protected:
                                        ALC_FREQUENCY,
                                        RATE,
                                        0};
+    double toneMs;
     TempDir sounds;
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::on(device, sounds.path(), FORMAT.data());
@@ -70,23 +110,7 @@ TEST_F(Loopback, GainOneIsTheRecordingsOwnLevelAndMoreAmplifies) {
 }
 
 TEST_F(Loopback, APlayRunsFromItsOffsetCompletesOnceAndIsHeardToItsEnd) {
-    auto channel = recording->play(200, 1, count);
-    listen(100);
-    audio->poll();
-    EXPECT_NEAR(channel->positionMs(), 300, 2);
-    EXPECT_EQ(completions, 0);
-
-    listen(170);
-    audio->poll();
-    EXPECT_EQ(completions, 1);
-    EXPECT_NEAR(channel->positionMs(), 500, 2);
-    channel.reset();
-    EXPECT_NEAR(listen(25), LEVEL, 0.02);
-
-    listen(50);
-    audio->poll();
-    EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(audio->busy());
+    playTheEnd();
 }
 
 TEST_F(Loopback, ADroppedChannelFallsSilentAndNeverCompletes) {
@@ -104,17 +128,7 @@ TEST_F(Loopback, ADroppedChannelFallsSilentAndNeverCompletes) {
 }
 
 TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
-    std::unique_ptr<SoundChannel> channel;
-    std::function<void()> again = [&] {
-        ++completions;
-        channel = recording->play(0, 1, again);
-    };
-    channel = recording->play(0, 1, again);
-    listen(10);
-    for (int ms = 10; ms < 1700; ms += 5) {
-        ASSERT_NEAR(listen(5), LEVEL, 0.04) << ms;
-        if (ms % 40 == 0) audio->poll();
-    }
+    const auto channel = playOnAndOn(0);
     EXPECT_EQ(completions, 3);
     EXPECT_NEAR(channel->positionMs(), 200, 2);
 }
@@ -128,35 +142,11 @@ protected:
 };
 
 TEST_F(Streaming, APlayRunsFromItsOffsetCompletesOnceAndIsHeardToItsEnd) {
-    auto channel = recording->play(NEAR_END + 200, 1, count);
-    listen(100);
-    audio->poll();
-    EXPECT_NEAR(channel->positionMs(), NEAR_END + 300, 2);
-    EXPECT_EQ(completions, 0);
-
-    listen(170);
-    audio->poll();
-    EXPECT_EQ(completions, 1);
-    channel.reset();
-    EXPECT_NEAR(listen(25), LEVEL, 0.02);
-    listen(50);
-    audio->poll();
-    EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(audio->busy());
+    playTheEnd();
 }
 
 TEST_F(Streaming, PlayingAgainOnCompletionRunsOnFromTheStartWithoutGap) {
-    std::unique_ptr<SoundChannel> channel;
-    std::function<void()> again = [&] {
-        ++completions;
-        channel = recording->play(0, 1, again);
-    };
-    channel = recording->play(NEAR_END, 1, again);
-    listen(10);
-    for (int ms = 10; ms < 1700; ms += 5) {
-        ASSERT_NEAR(listen(5), LEVEL, 0.04) << ms;
-        if (ms % 40 == 0) audio->poll();
-    }
+    const auto channel = playOnAndOn(NEAR_END);
     EXPECT_EQ(completions, 1);
     EXPECT_NEAR(channel->positionMs(), 1200, 2);
 }
