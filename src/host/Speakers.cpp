@@ -33,8 +33,8 @@ std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
     return std::make_unique<LazyRecording>(*this, symbol);
 }
 
-// Tunes and effects are kept apart, so that a run of effects does not push the music out and make it open
-// again when it repeats.
+// Tunes and effects are kept apart, so that a run of effects does not push the music out: a repeat follows on
+// without a gap only from the recording that is playing.
 Recording& Speakers::decoded(const std::string& symbol) {
     constexpr std::uintmax_t LARGEST_EFFECT = 200'000;  // Bytes of Ogg.
     constexpr std::size_t EFFECTS_KEPT = 16;
