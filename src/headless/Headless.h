@@ -32,6 +32,12 @@ std::filesystem::path findAssets();
 /// The library of those assets, shared by all who run in this process.
 Library& gameLibrary();
 
+/// Makes the game's own fonts, cut from its words at build time, known to all text in this process. Whatever
+/// draws the game holds one, before anything that may lay out text.
+struct GameFonts {
+    GameFonts();
+};
+
 struct HeadlessOptions {
     int width = 640;
     int height = 960;
@@ -58,6 +64,7 @@ public:
     Renderer& renderer();
 
 private:
+    GameFonts fonts_;
     ScreenShare screen_;
     std::optional<TempDir> freshDataDir_;  // Before the runtime, which writes there until it is gone.
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 
+#include "headless/Headless.h"
 #include "host/CurlHttp.h"
 #include "host/DataLock.h"
 #include "host/DesktopDevice.h"
@@ -37,6 +38,7 @@ private:
     /// How long nothing needs doing; for ever if there is no value.
     std::optional<int> idleMs() const;
 
+    GameFonts fonts_;
     const Settings settings_;
     const std::filesystem::path dataDir_;
     DataLock lock_;

@@ -7,6 +7,10 @@
 #include <numbers>
 #include <tuple>
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
+
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
@@ -14,6 +18,7 @@
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Halo.h"
+#include "runtime/draw/Lettering.h"
 #include "runtime/draw/Look.h"
 #include "runtime/draw/Resample.h"
 
@@ -621,6 +626,38 @@ TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
     EXPECT_GT(wrapped.height, 2.5 * line.height);
     EXPECT_LT(fitted.height, line.height);
     EXPECT_GT(TextField("上\r下", {.size = 30}).bounds().height, 1.7 * line.height);
+}
+
+// The game's words are set in its own cut of the face, which is small, and a character that was added to them
+// since it was cut still shows, in the face it was cut from.
+TEST(Drawing, TextIsSetInTheGamesOwnCutOfItsFace) {
+    const GameFonts fonts;
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    for (const auto& [face, file] :
+         {std::pair<std::string, std::string>{CHINESE_FACE, "FizzwickSans-SC.otf"},
+          std::pair<std::string, std::string>{JAPANESE_FACE, "FizzwickSans-JP.otf"}}) {
+        PangoFontDescription* wanted = pango_font_description_from_string((face + " Bold 28").c_str());
+        PangoFont* font = pango_context_load_font(context, wanted);
+        ASSERT_NE(font, nullptr) << face;
+        FcChar8* path = nullptr;
+        ASSERT_EQ(FcPatternGetString(PANGO_FC_FONT(font)->font_pattern, FC_FILE, 0, &path), FcResultMatch);
+        EXPECT_EQ(std::filesystem::path(reinterpret_cast<const char*>(path)).filename().string(), file);
+        g_object_unref(font);
+        pango_font_description_free(wanted);
+    }
+
+    EXPECT_TRUE(Lettering::canShow("收藏卡图鉴"));
+    const std::string rare = "龘";
+    EXPECT_FALSE(Lettering::canShow(rare)) << "the cut holds more than the game's words";
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* chinese =
+        pango_font_description_from_string((std::string(CHINESE_FACE) + " Bold").c_str());
+    pango_layout_set_font_description(layout, chinese);
+    pango_layout_set_text(layout, rare.c_str(), -1);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
+    pango_font_description_free(chinese);
+    g_object_unref(layout);
+    g_object_unref(context);
 }
 
 TEST(View, ShowsTheWholeStageAndNothingUnpainted) {

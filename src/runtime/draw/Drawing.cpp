@@ -8,6 +8,7 @@
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Halo.h"
 #include "runtime/draw/Image.h"
+#include "runtime/draw/TextStyle.h"
 
 namespace fizzwick {
 namespace {
@@ -51,9 +52,9 @@ Rect Drawing::inkBox() const {
 
 void Drawing::render(cairo_t* cr, const std::string& markup, const Rect& box) const {
     std::ostringstream document;
-    document
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Noto Sans CJK SC" font-weight="bold" viewBox=")"
-        << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << R"(">)" << markup << "</svg>";
+    document << R"(<svg xmlns="http://www.w3.org/2000/svg" font-family=")" << CHINESE_FACE
+             << R"(" font-weight="bold" viewBox=")" << box.x << ' ' << box.y << ' ' << box.width << ' '
+             << box.height << R"(">)" << markup << "</svg>";
     const std::string text = std::move(document).str();
 
     GError* error = nullptr;

@@ -1,6 +1,8 @@
 #include "runtime/draw/Lettering.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <memory>
 
@@ -33,8 +35,8 @@ PangoContext* sharedContext() {
 
 Owned<PangoLayout> layOut(const std::string& text, const TextStyle& style) {
     Owned<PangoLayout> layout(pango_layout_new(sharedContext()), g_object_unref);
-    PangoFontDescription* font = pango_font_description_from_string(style.japanese ? "Noto Sans CJK JP Bold"
-                                                                                   : "Noto Sans CJK SC Bold");
+    PangoFontDescription* font = pango_font_description_from_string(
+        (std::string(style.japanese ? JAPANESE_FACE : CHINESE_FACE) + " Bold").c_str());
     pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
@@ -113,6 +115,14 @@ void Lettering::paint(cairo_t* cr) const {
     }
     setColor(cr, style_.color);
     cairo_fill(cr);
+}
+
+void addFonts(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    // Whatever was matched before the fonts came is matched again.
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
 }
 
 }  // namespace fizzwick

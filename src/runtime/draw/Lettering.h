@@ -1,11 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "runtime/draw/Artwork.h"
 #include "runtime/draw/TextStyle.h"
 
 namespace fizzwick {
+
+/// Makes the fonts in `folder` known to all text, in letterings and drawings alike. A missing folder adds
+/// none.
+void addFonts(const std::filesystem::path& folder);
 
 /// A text, laid out in a style.
 class Lettering final : public Artwork {

@@ -6,6 +6,11 @@
 
 namespace fizzwick {
 
+/// The faces that text is set in, as lists of font families, the game's own cut first: a character that the
+/// cut lacks comes from the face it was cut from.
+inline constexpr const char* CHINESE_FACE = "Fizzwick Sans SC, Noto Sans CJK SC";
+inline constexpr const char* JAPANESE_FACE = "Fizzwick Sans JP, Noto Sans CJK JP";
+
 struct TextStyle {
     enum class Align { Left, Center, Right };
 
