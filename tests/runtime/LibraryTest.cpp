@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Sandbox.h"
+#include "runtime/assets/ClipDef.h"
+#include "runtime/display/Puppet.h"
 
 namespace fizzwick {
 namespace {
@@ -84,6 +86,52 @@ act:
         EXPECT_NEAR(act.bounds().center().x, hand.x, 1) << frame;
         EXPECT_NEAR(act.bounds().center().y, hand.y, 1) << frame;
     }
+}
+
+// A scene that is gone takes what was read for it along, but what was carried off from it keeps what it
+// needs.
+TEST(Library, WhatNobodyHoldsIsLetGoAndWhatIsCarriedOffKeepsItsDefinition) {
+    Sandbox box(R"(
+doll: {bones: {hip: {art: disc}}}
+scene:
+  children:
+    - {name: doll, puppet: doll, x: 100}
+    - {name: swing, use: ring, sway: {y: 3, period: 12}}
+    - {children: [{use: disc}]}
+)");
+    Library& library = runtime().library;
+    const Library::Entry& entry = *library.find("t/scene");
+    std::weak_ptr<const ClipDef> read = library.clip(entry);
+    library.forgetUnused();
+    EXPECT_TRUE(read.expired()) << "nobody held it";
+
+    Clip& scene = box.place("scene");
+    read = library.clip(entry);
+    library.forgetUnused();
+    ASSERT_FALSE(read.expired()) << "the clip playing it holds it";
+    EXPECT_EQ(scene.definition(), read.lock().get());
+
+    Container& stage = runtime().stage();
+    DisplayObject& doll = scene.child("doll");
+    DisplayObject& swing = scene.child("swing");
+    stage.addChild(doll);
+    stage.addChild(swing);
+    scene.removeFromParent();
+    runtime().sweep();
+    library.forgetUnused();
+    EXPECT_FALSE(read.expired()) << "the puppet's acting is part of it";
+    const double swung = swing.swing.y;
+    box.tick(4);
+    EXPECT_NE(swing.swing.y, swung) << "it still sways";
+    static_cast<Puppet&>(doll).act(1);
+    EXPECT_EQ(doll.bounds().width, 100) << "it still acts";
+
+    doll.removeFromParent();
+    swing.removeFromParent();
+    runtime().sweep();
+    library.forgetUnused();
+    EXPECT_TRUE(read.expired());
+    EXPECT_NE(box.place("scene").definition(), nullptr) << "it is read again when asked for";
 }
 
 }  // namespace

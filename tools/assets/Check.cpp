@@ -17,7 +17,14 @@
 namespace fizzwick {
 namespace {
 
-using Calls = std::vector<const Cue*>;
+// Copies, since the definitions that they come from go when nobody holds them, as scenes come and go.
+using Calls = std::vector<Cue>;
+
+Calls callsOf(const ClipDef& root, Faults& faults) {
+    Calls calls;
+    for (const Cue* cue : checkCues(root, faults)) calls.push_back(*cue);
+    return calls;
+}
 
 bool isStageFolder(const std::string& name) {
     return name.starts_with("stages/");
@@ -28,7 +35,7 @@ Calls checkEntry(const Library::Entry& listed, Faults& faults) {
     Library& library = gameLibrary();
     const Library::Entry& entry = *library.find(listed.name);
     if (entry.kind == Library::Kind::Clip) {
-        const Calls calls = checkCues(library.clip(entry), faults);
+        const Calls calls = callsOf(*library.clip(entry), faults);
         return isStageFolder(entry.name) ? Calls{} : calls;
     }
     if (entry.kind == Library::Kind::Puppet) {
@@ -81,16 +88,16 @@ void checkTables(Faults& faults) {
 void strikeAnswered(walk::Game& game, Calls& calls) {
     walk::Finger(game).waitUntil([] { return walk::Game::scene() != nullptr; }, "the scene");
     for (const Clip* clip : runtime().stage().clipsBelow()) {
-        std::erase_if(calls, [&](const Cue* cue) { return clip->answers(cue->argument); });
+        std::erase_if(calls, [&](const Cue& cue) { return clip->answers(cue.argument); });
     }
 }
 
 void reportUnanswered(const Calls& calls, Faults& faults) {
-    for (const Cue* cue : calls) faults.add(cue->place, "nobody answers the call " + cue->argument);
+    for (const Cue& cue : calls) faults.add(cue.place, "nobody answers the call " + cue.argument);
 }
 
 void checkStage(const Library::Entry& entry, int classNo, Faults& faults) {
-    Calls calls = checkCues(gameLibrary().clip(entry), faults);
+    Calls calls = callsOf(*gameLibrary().clip(entry), faults);
     walk::Game game({});
     walk::Game::openStage(classNo);
     strikeAnswered(game, calls);

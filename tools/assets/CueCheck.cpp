@@ -21,7 +21,7 @@ void collectNamed(const Chain& chain, const std::string& name, std::vector<Chain
     for (const ChildDef& child : chain.back().clip->children) {
         if (child.name != name && !child.name.empty()) continue;
         Chain longer = chain;
-        longer.push_back({child.clip, !child.name.empty()});
+        longer.push_back({child.clip.get(), !child.name.empty()});
         child.name.empty() ? collectNamed(longer, name, found) : found.push_back(longer);
     }
 }
@@ -76,7 +76,7 @@ void checkAll(Chain& chain, Faults& faults, std::vector<const Cue*>& calls) {
     }
     for (const ChildDef& child : clip.children) {
         if (child.clip == nullptr) continue;
-        chain.push_back({child.clip, !child.name.empty()});
+        chain.push_back({child.clip.get(), !child.name.empty()});
         checkAll(chain, faults, calls);
         chain.pop_back();
     }

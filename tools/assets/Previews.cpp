@@ -85,11 +85,10 @@ void show(const Preview& preview) {
     for (const std::string& name : names) {
         Headless rig;
         const Library::Entry& entry = entryNamed(name);
-        Acting acting;
         Clip* clip = nullptr;
         if (entry.kind == Library::Kind::Puppet) {
-            acting.puppet = &gameLibrary().puppet(entry);
-            auto& puppet = rig.runtime.stage().add<Puppet>(acting);
+            auto& puppet = rig.runtime.stage().add<Puppet>(
+                std::make_shared<Acting>(Acting{.puppet = gameLibrary().puppet(entry)}));
             puppet.act(1);
             clip = &puppet;
         } else {
@@ -109,10 +108,10 @@ void film(const Preview& preview) {
     const Library::Entry& entry = entryNamed(preview.names.front());
     std::vector<int> frames = preview.frames;
     if (frames.empty()) {
-        const ClipDef& def = gameLibrary().clip(entry);
-        const int length = def.frames > 1 ? def.frames : 48;
-        const int count = def.startsStopped ? def.frames : std::min(length, FILM_CELLS);
-        for (int i = 1; i <= count; ++i) frames.push_back(def.startsStopped ? i : i * length / count);
+        const auto def = gameLibrary().clip(entry);
+        const int length = def->frames > 1 ? def->frames : 48;
+        const int count = def->startsStopped ? def->frames : std::min(length, FILM_CELLS);
+        for (int i = 1; i <= count; ++i) frames.push_back(def->startsStopped ? i : i * length / count);
     }
     std::ranges::sort(frames);
 
@@ -139,11 +138,12 @@ void film(const Preview& preview) {
 }
 
 void showPuppet(const Preview& preview) {
-    const PuppetDef& def = gameLibrary().puppet(entryNamed(preview.names.front()));
+    const auto held = gameLibrary().puppet(entryNamed(preview.names.front()));
+    const PuppetDef& def = *held;
     Headless rig;
     ContactSheet sheet;
-    const auto shoot = [&](const std::string& caption, const Acting& acting, int ticks = 0) {
-        auto& puppet = rig.runtime.stage().add<Puppet>(acting);
+    const auto shoot = [&](const std::string& caption, Acting acting, int ticks = 0) {
+        auto& puppet = rig.runtime.stage().add<Puppet>(std::make_shared<Acting>(std::move(acting)));
         puppet.act(1);
         rig.tick(ticks);
         const bool closeUp = preview.only == "faces";
@@ -166,15 +166,15 @@ void showPuppet(const Preview& preview) {
         }
     };
     each("poses", def.poses,
-         [&](const std::string& name) { shoot(name, {.puppet = &def, .pose = {name}, .cycle = {}}); });
-    each("faces", def.faces, [&](const std::string& name) { shoot(name, {.puppet = &def, .face = {name}}); });
-    each("views", def.views, [&](const std::string& name) { shoot(name, {.puppet = &def, .view = {name}}); });
+         [&](const std::string& name) { shoot(name, {.puppet = held, .pose = {name}, .cycle = {}}); });
+    each("faces", def.faces, [&](const std::string& name) { shoot(name, {.puppet = held, .face = {name}}); });
+    each("views", def.views, [&](const std::string& name) { shoot(name, {.puppet = held, .view = {name}}); });
     each("costumes", def.costumes,
-         [&](const std::string& name) { shoot(name, {.puppet = &def, .costumes = {{name}}}); });
+         [&](const std::string& name) { shoot(name, {.puppet = held, .costumes = {{name}}}); });
     each("cycles", def.cycles, [&](const std::string& name) {
         const int phases = preview.only.empty() ? 1 : 4;
         for (int i = 0; i < phases; ++i)
-            shoot(name, {.puppet = &def, .cycle = {name}},
+            shoot(name, {.puppet = held, .cycle = {name}},
                   static_cast<int>(def.cycles.at(name)->ticks * i / phases));
     });
     sheet.writePng(preview.output, preview.columns);

@@ -8,6 +8,7 @@
 #include "framework/scene/Loading.h"
 #include "framework/storage/MySqlLite.h"
 #include "runtime/Runtime.h"
+#include "runtime/assets/Library.h"
 #include "runtime/display/Shape.h"
 
 namespace fizzwick {
@@ -150,6 +151,8 @@ std::shared_ptr<IFScene> SceneController::buildIncoming() {
 }
 
 void SceneController::startTarget() {
+    // The scene before is gone by now, and what was read for it alone can go with it.
+    runtime().library.forgetUnused();
     loading_->play();
     changeCheck_.disconnect();
     started_ = true;

@@ -75,7 +75,7 @@ struct ChildDef {
     std::vector<Span> spans;
 
     Track<std::shared_ptr<const Artwork>> art;
-    const ClipDef* clip = nullptr;
+    std::shared_ptr<const ClipDef> clip;
     std::unique_ptr<Acting> acting;
     std::optional<Text> text;
 
@@ -106,7 +106,6 @@ struct ClipDef {
     std::vector<Label> labels;  ///< By frame.
     std::multimap<int, Cue> cues;
     std::vector<ChildDef> children;  ///< Back to front.
-    std::vector<std::unique_ptr<ClipDef>> inlineClips;
 
     /// The frame that a number or a label stands for; 0 if neither.
     int frameNamed(std::string_view numberOrLabel) const;

@@ -131,12 +131,12 @@ void readContent(const Value& source, const Scope& scope, ClipDef& owner, ChildD
             allow("use fill color line halo");  // The drawing itself is a keyed property.
         } else {
             allow("use with");
-            child.clip = &scope.clip(source);
+            child.clip = scope.clip(source);
         }
     } else if (const Value* puppet = source.find("puppet")) {
         allow("puppet", ACTING_FIELDS);
         child.acting = std::make_unique<Acting>(
-            Acting{.puppet = &scope.puppet(*puppet), .offbeat = source.line * 29 % 251});
+            Acting{.puppet = scope.puppet(*puppet), .offbeat = source.line * 29 % 251});
     } else if (const Value* text = source.find("text")) {
         allow("text size color outline edge align valign width height fit lang");
         child.text = {text->text(), readTextStyle(source)};
@@ -145,10 +145,10 @@ void readContent(const Value& source, const Scope& scope, ClipDef& owner, ChildD
         child.art.start = std::make_shared<Box>(box->rect(), optionalColor(source, "color"));
     } else {
         allow(CLIP_FIELDS);
-        ClipDef& inner = *owner.inlineClips.emplace_back(std::make_unique<ClipDef>());
-        inner.name = owner.name;
-        readTimeline(source, scope, inner);
-        child.clip = &inner;
+        auto inner = std::make_shared<ClipDef>();
+        inner->name = owner.name;
+        readTimeline(source, scope, *inner);
+        child.clip = std::move(inner);
     }
 }
 

@@ -73,8 +73,9 @@ struct Library::Shelves {
     std::set<const Entry*> reading;
     std::map<std::string, Value> yamlFiles;
     std::map<std::string, SvgFile> svgFiles;
-    std::map<std::pair<const Entry*, std::map<std::string, std::string>>, std::unique_ptr<ClipDef>> clips;
-    std::map<const Entry*, PuppetDef> puppets;
+    std::map<std::pair<const Entry*, std::map<std::string, std::string>>, std::shared_ptr<const ClipDef>>
+        clips;
+    std::map<const Entry*, std::shared_ptr<const PuppetDef>> puppets;
     std::map<std::tuple<const Entry*, std::string, std::string, std::string, double>,
              std::shared_ptr<const Artwork>>
         drawings;
@@ -116,11 +117,12 @@ std::vector<const Library::Entry*> Library::entries() {
     return all;
 }
 
-const ClipDef& Library::clip(const Entry& entry, const std::map<std::string, std::string>& params) {
+std::shared_ptr<const ClipDef> Library::clip(const Entry& entry,
+                                             const std::map<std::string, std::string>& params) {
     auto& shelved = shelves_->clips[{&entry, params}];
-    if (shelved) return *shelved;
+    if (shelved) return shelved;
 
-    auto def = std::make_unique<ClipDef>(ClipDef{.name = entry.name, .place = entry.place, .params = params});
+    auto def = std::make_shared<ClipDef>(ClipDef{.name = entry.name, .place = entry.place, .params = params});
     if (entry.kind == Kind::Drawing) {
         def->children.push_back({.place = entry.place, .spans = {{1, 1}}, .art = {drawing(entry)}});
     } else {
@@ -128,16 +130,17 @@ const ClipDef& Library::clip(const Entry& entry, const std::map<std::string, std
         readClip(shelves_->yamlOf(entry), {*this, folderOf(entry)}, *def);
     }
     shelved = std::move(def);
-    return *shelved;
+    return shelved;
 }
 
-const PuppetDef& Library::puppet(const Entry& entry) {
-    if (!shelves_->puppets.contains(&entry)) {
+std::shared_ptr<const PuppetDef> Library::puppet(const Entry& entry) {
+    auto& shelved = shelves_->puppets[&entry];
+    if (!shelved) {
         const Shelves::Reading reading(*shelves_, entry);
-        shelves_->puppets.emplace(&entry,
-                                  readPuppet(shelves_->yamlOf(entry), {*this, folderOf(entry)}, entry.name));
+        shelved = std::make_shared<const PuppetDef>(
+            readPuppet(shelves_->yamlOf(entry), {*this, folderOf(entry)}, entry.name));
     }
-    return shelves_->puppets.at(&entry);
+    return shelved;
 }
 
 std::shared_ptr<const Artwork> Library::drawing(const Entry& entry, const Paint& paint) {
@@ -153,6 +156,18 @@ std::shared_ptr<const Artwork> Library::drawing(const Entry& entry, const Paint&
     };
     shelved = cutDrawing(shelves_->svgOf(entry), paint, resolve);
     return shelved;
+}
+
+void Library::forgetUnused() {
+    // A clip let go of may have been the last to hold another, so this goes round until nothing more goes.
+    const auto unused = [](const auto& shelf) { return shelf.second.use_count() == 1; };
+    for (bool dropped = true; dropped;) {
+        dropped = std::erase_if(shelves_->clips, unused) + std::erase_if(shelves_->puppets, unused) +
+                      std::erase_if(shelves_->drawings, unused) >
+                  0;
+    }
+    shelves_->yamlFiles.clear();
+    shelves_->svgFiles.clear();
 }
 
 }  // namespace fizzwick

@@ -50,9 +50,14 @@ public:
     std::vector<const Entry*> entries();
 
     /// A drawing gives a clip of one frame that shows it.
-    const ClipDef& clip(const Entry& entry, const std::map<std::string, std::string>& params = {});
-    const PuppetDef& puppet(const Entry& entry);
+    /// What the library gives stays while anybody holds it; `forgetUnused` lets go of the rest.
+    std::shared_ptr<const ClipDef> clip(const Entry& entry,
+                                        const std::map<std::string, std::string>& params = {});
+    std::shared_ptr<const PuppetDef> puppet(const Entry& entry);
     std::shared_ptr<const Artwork> drawing(const Entry& entry, const Paint& paint = {});
+    /// Lets go of the clips, puppets and drawings that nobody outside holds, and of the files parsed, so that
+    /// a scene that is gone takes what was read for it along. What is needed again is read again.
+    void forgetUnused();
 
 private:
     struct Shelves;

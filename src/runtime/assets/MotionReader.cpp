@@ -77,10 +77,10 @@ private:
     }
 
     Prop readProp(const Value& source) const {
-        if (source.isScalar()) return {source.text() == "none" ? nullptr : &scope_.clip(source)};
+        if (source.isScalar()) return {source.text() == "none" ? nullptr : scope_.clip(source)};
         source.allowOnly({"use with x y rot scale flip z upright"});
         const double scale = source.number("scale", 1);
-        Prop prop{&scope_.clip(source),
+        Prop prop{scope_.clip(source),
                   Matrix::placement(source.number("x", 0), source.number("y", 0), source.number("rot", 0),
                                     source.flag("flip", false) ? -scale : scale, scale)};
         if (const Value* z = source.find("z")) prop.z = z->number();

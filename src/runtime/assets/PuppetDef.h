@@ -83,7 +83,7 @@ struct PuppetDef {
 
 /// A drawing or clip hung on a bone.
 struct Prop {
-    const ClipDef* clip = nullptr;  ///< Null for an empty hand.
+    std::shared_ptr<const ClipDef> clip;  ///< Null for an empty hand.
     Matrix offset;
     std::optional<double> z;
     bool upright = false;
@@ -91,7 +91,7 @@ struct Prop {
 
 /// What a puppet does over its parent's frames.
 struct Acting {
-    const PuppetDef* puppet = nullptr;
+    std::shared_ptr<const PuppetDef> puppet;
     Track<std::string> pose{"stand"}, face{"calm"}, view, cycle{"idle"};
     Track<std::vector<std::string>> costumes;
     Track<double> speed{1};

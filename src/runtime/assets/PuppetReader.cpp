@@ -145,7 +145,7 @@ int requireBone(const Value& field, const PuppetDef& puppet) {
 PuppetDef readPuppet(const Value& source, const Scope& scope, const std::string& name) {
     source.allowOnly({"like paint bones poses faces views costumes cycles"});
     const Value* like = source.find("like");
-    PuppetDef puppet = like != nullptr ? scope.puppet(*like, name) : PuppetDef{};
+    PuppetDef puppet = like != nullptr ? *scope.puppet(*like, name) : PuppetDef{};
     puppet.name = name;
 
     const PuppetReader reader(scope, puppet);

@@ -51,7 +51,7 @@ const Library::Entry& Scope::drawing(const Value& name) const {
     return found;
 }
 
-const PuppetDef& Scope::puppet(const Value& name, std::string_view except) const {
+std::shared_ptr<const PuppetDef> Scope::puppet(const Value& name, std::string_view except) const {
     for (const Library::Entry* found :
          {library.find(nameIn(name), folder), library.find(name.text(), "cast")}) {
         if (found != nullptr && found->kind == Library::Kind::Puppet && found->name != except)
@@ -60,7 +60,7 @@ const PuppetDef& Scope::puppet(const Value& name, std::string_view except) const
     name.fail("there is no puppet '" + name.text() + "'");
 }
 
-const ClipDef& Scope::clip(const Value& user) const {
+std::shared_ptr<const ClipDef> Scope::clip(const Value& user) const {
     const Value* name = user.isMap() ? user.find("use") : &user;
     if (name == nullptr) user.fail("'use' is missing");
     const Library::Entry& used = entry(*name);

@@ -15,9 +15,9 @@ struct Scope {
     const Library::Entry& entry(const Value& name) const;
     const Library::Entry& drawing(const Value& name) const;
     /// Looks in the cast too. A puppet may be `like` a cast member of its own name, hence `except`.
-    const PuppetDef& puppet(const Value& name, std::string_view except = {}) const;
+    std::shared_ptr<const PuppetDef> puppet(const Value& name, std::string_view except = {}) const;
     /// The clip or drawing that a map names under `use`, with the params it gives under `with`.
-    const ClipDef& clip(const Value& user) const;
+    std::shared_ptr<const ClipDef> clip(const Value& user) const;
 };
 
 /// A clip's YAML with its params filled in; `params` comes back completed with the defaults.

@@ -18,10 +18,10 @@ void Clip::load(std::string_view symbol, const Params& params) {
     load(library.clip(library.require(symbol, {}, {library.root().string()}), params));
 }
 
-void Clip::load(const ClipDef& def) {
-    def_ = &def;
-    slots_.assign(def.children.size(), {});
-    if (def.startsStopped) stop();
+void Clip::load(std::shared_ptr<const ClipDef> def) {
+    def_ = std::move(def);
+    slots_.assign(def_->children.size(), {});
+    if (def_->startsStopped) stop();
     showFrame(1);
 }
 

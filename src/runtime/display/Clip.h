@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     bool hasLabel(std::string_view label) const;
     bool isPlaying() const { return playing_; }
     /// Null for an empty clip.
-    const ClipDef* definition() const { return def_; }
+    const ClipDef* definition() const { return def_.get(); }
     /// The value that one of its `params` has.
     const std::string& param(const std::string& key) const;
 
@@ -62,7 +63,7 @@ public:
 protected:
     /// For subclasses that must prepare themselves before their content exists.
     void load(std::string_view symbol, const Params& params = {});
-    void load(const ClipDef& def);
+    void load(std::shared_ptr<const ClipDef> def);
     /// A clip that a timeline builds through its `class` is default-constructed, attached, given its content,
     /// and then told so here.
     virtual void onPlaced() {}
@@ -78,14 +79,16 @@ private:
         Watched<DisplayObject> object;
     };
 
-    static std::shared_ptr<DisplayObject> build(const ChildDef& child);
+    /// `child` is one of `owner`'s, which whatever is built from it holds.
+    static std::shared_ptr<DisplayObject> build(const std::shared_ptr<const ClipDef>& owner,
+                                                const ChildDef& child);
     static void furnish(DisplayObject& object, const ChildDef& child);
     void showFrame(int frame);
     void layOut();
     void runCue(const Cue& cue);
     bool call(const std::string& callName);
 
-    const ClipDef* def_ = nullptr;
+    std::shared_ptr<const ClipDef> def_;
     std::vector<Slot> slots_;
     int frame_ = 1;
     bool playing_ = true;

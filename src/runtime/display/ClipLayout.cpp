@@ -21,7 +21,7 @@ private:
         if (runtime().tickCount() % sway_.every == 0) parent()->swing = sway_.at(ticks_);
     }
 
-    const Sway& sway_;
+    const Sway sway_;  // A copy: the clip that it sways may be carried off and outlive its parent's timeline.
     int ticks_ = 0;
 };
 
@@ -56,11 +56,12 @@ void animate(DisplayObject& object, const ChildDef& child, int frame, bool fresh
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> Clip::build(const ChildDef& child) {
+std::shared_ptr<DisplayObject> Clip::build(const std::shared_ptr<const ClipDef>& owner,
+                                           const ChildDef& child) {
     std::shared_ptr<Clip> clip;
     bool hasClass = false;
     if (child.acting) {
-        clip = std::make_shared<Puppet>(*child.acting);
+        clip = std::make_shared<Puppet>(std::shared_ptr<const Acting>(owner, child.acting.get()));
     } else if (child.clip != nullptr) {
         clip = runtime().classes.make(child.clip->className);
         hasClass = clip != nullptr;
@@ -85,7 +86,7 @@ std::shared_ptr<DisplayObject> Clip::build(const ChildDef& child) {
 void Clip::furnish(DisplayObject& object, const ChildDef& child) {
     auto* clip = dynamic_cast<Clip*>(&object);
     if (clip == nullptr) return;
-    if (child.clip != nullptr) clip->load(*child.clip);
+    if (child.clip != nullptr) clip->load(child.clip);
     if (child.hit) clip->hitArea = &clip->add<Shape>(*child.hit);
     if (child.sway) {
         clip->add<Swayer>(*child.sway);
@@ -112,7 +113,7 @@ void Clip::layOut() {
         }
         const bool fresh = !slot.filled;
         if (fresh) {
-            const auto built = build(child);
+            const auto built = build(def_, child);
             object = built.get();
             addChild(built);
             setChildIndex(*object, below != nullptr ? childIndex(*below) + 1 : 0);

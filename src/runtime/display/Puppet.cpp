@@ -72,23 +72,25 @@ private:
 
 class Puppet::Held final : public Jointed<Clip> {
 public:
-    explicit Held(const ClipDef& def) {
+    explicit Held(std::shared_ptr<const ClipDef> def) {
         anonymous = true;
-        load(def);
+        load(std::move(def));
     }
 };
 
-Puppet::Puppet(const Acting& acting)
-    : acting_(acting), def_(*acting.puppet), ticks_(acting.offbeat % (BLINK_PERIOD - 20) + BLINK_TICKS) {
+Puppet::Puppet(std::shared_ptr<const Acting> acting)
+    : acting_(std::move(acting)),
+      def_(*acting_->puppet),
+      ticks_(acting_->offbeat % (BLINK_PERIOD - 20) + BLINK_TICKS) {
     smooth = true;
     for (std::size_t i = 0; i < def_.bones.size(); ++i) parts_.push_back(&add<Part>());
 }
 
 void Puppet::act(int frame) {
-    const std::string& cycleName = acting_.cycle.reachedAt(frame);
+    const std::string& cycleName = acting_->cycle.reachedAt(frame);
     const Cycle* cycle = lookUp(def_.cycles, cycleName);
     if (cycle != running_.cycle) {
-        const double start = cycleName == "idle" ? acting_.offbeat : 0;
+        const double start = cycleName == "idle" ? acting_->offbeat : 0;
         fading_ = std::exchange(running_, {cycle, start, start});
         fadeTicksLeft_ = frame_ && isPlaying() ? FADE_TICKS - 1 : 0;
     }
@@ -100,7 +102,7 @@ void Puppet::step() {
     if (!frame_) return;
     ++ticks_;
     fadeTicksLeft_ = std::max(fadeTicksLeft_ - 1, 0);
-    running_.time += acting_.speed.reachedAt(*frame_);
+    running_.time += acting_->speed.reachedAt(*frame_);
     // Going by the shared tick count makes all idlers move on the same ticks, so the others repaint nothing.
     if (running_.cycle != nullptr && runtime().tickCount() % running_.cycle->every == 0)
         running_.shownTime = running_.time;
@@ -109,7 +111,7 @@ void Puppet::step() {
 
 void Puppet::applyOverlays(std::vector<Joint>& joints) const {
     const int frame = frame_.value_or(1);
-    const std::string& view = acting_.view.reachedAt(frame);
+    const std::string& view = acting_->view.reachedAt(frame);
     const bool blinking = ticks_ % BLINK_PERIOD < BLINK_TICKS;
 
     const auto apply = [&](const std::map<int, Overlay::Change>& changes, double weight, bool withLook) {
@@ -135,21 +137,21 @@ void Puppet::applyOverlays(std::vector<Joint>& joints) const {
             applyOne(key.overlay, key.weight * weight, withLook && &key == &keys[1]);
     };
 
-    const std::string& face = acting_.face.reachedAt(frame);
+    const std::string& face = acting_->face.reachedAt(frame);
     applyOne(lookUp(def_.faces, face), 1, true);
     applyOne(lookUp(def_.views, view), 1, true);
     if (!view.empty()) applyOne(lookUp(def_.faces, face + '@' + view), 1, true);
-    for (const std::string& costume : acting_.costumes.reachedAt(frame))
+    for (const std::string& costume : acting_->costumes.reachedAt(frame))
         applyNamed(def_.costumes, costume, 1, true);
 
-    const auto pose = acting_.pose.blendAt(frame);
+    const auto pose = acting_->pose.blendAt(frame);
     applyNamed(def_.poses, pose.from, 1 - pose.share, pose.share < 0.5);
     if (pose.share != 0) applyNamed(def_.poses, pose.to, pose.share, pose.share >= 0.5);
 
     const double faded = static_cast<double>(fadeTicksLeft_) / FADE_TICKS;
     applyCycle(fading_, faded, false);
     applyCycle(running_, 1 - faded, true);
-    for (const auto& [bone, bend] : acting_.bends) joints[bone].bend = joints[bone].bend + bend.at(frame);
+    for (const auto& [bone, bend] : acting_->bends) joints[bone].bend = joints[bone].bend + bend.at(frame);
 }
 
 const Matrix& Puppet::matrixOf(std::vector<Joint>& joints, int bone) const {
@@ -163,8 +165,8 @@ const Matrix& Puppet::matrixOf(std::vector<Joint>& joints, int bone) const {
 
 Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
     Held*& held = held_[bone];
-    if (held != nullptr && held->definition() != prop.clip) removeChild(*std::exchange(held, nullptr));
-    if (held == nullptr && prop.clip != nullptr) held = &add<Held>(*prop.clip);
+    if (held != nullptr && held->definition() != prop.clip.get()) removeChild(*std::exchange(held, nullptr));
+    if (held == nullptr && prop.clip != nullptr) held = &add<Held>(prop.clip);
     return held;
 }
 
@@ -181,7 +183,7 @@ void Puppet::arrange() {
     for (int bone = 0; bone < std::ssize(joints); ++bone) {
         const Matrix& matrix = matrixOf(joints, bone);
         const double z = joints[bone].look.z.value_or(0);
-        if (const auto track = acting_.props.find(bone); track != acting_.props.end()) {
+        if (const auto track = acting_->props.find(bone); track != acting_->props.end()) {
             const Prop& prop = track->second.reachedAt(frame_.value_or(1));
             if (Held* held = hold(bone, prop)) {
                 held->joint =

@@ -12,8 +12,7 @@ namespace fizzwick {
 /// own clock, which stands still while it is stopped like any clip.
 class Puppet final : public Clip {
 public:
-    /// `acting` must outlive the puppet.
-    explicit Puppet(const Acting& acting);
+    explicit Puppet(std::shared_ptr<const Acting> acting);
 
     /// Takes up what the acting says for that frame of the parent.
     void act(int frame);
@@ -42,7 +41,7 @@ private:
     const Matrix& matrixOf(std::vector<Joint>& joints, int bone) const;
     Held* hold(int bone, const Prop& prop);
 
-    const Acting& acting_;
+    std::shared_ptr<const Acting> acting_;  ///< It holds the definition.
     const PuppetDef& def_;
     std::vector<Part*> parts_;  ///< By bone.
     std::map<int, Held*> held_;
