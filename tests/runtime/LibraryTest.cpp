@@ -88,8 +88,8 @@ act:
     }
 }
 
-// A scene that is gone takes what was read for it along, but what was carried off from it keeps what it
-// needs.
+// A scene that is gone takes what was read for it along once the scene after it has also started, but what
+// was carried off from it keeps what it needs.
 TEST(Library, WhatNobodyHoldsIsLetGoAndWhatIsCarriedOffKeepsItsDefinition) {
     Sandbox box(R"(
 doll: {bones: {hip: {art: disc}}}
@@ -100,14 +100,19 @@ scene:
     - {children: [{use: disc}]}
 )");
     Library& library = runtime().library;
+    const auto scenesStart = [&](int count) {
+        for (int i = 0; i < count; ++i) library.forgetUnused();
+    };
     const Library::Entry& entry = *library.find("t/scene");
     std::weak_ptr<const ClipDef> read = library.clip(entry);
-    library.forgetUnused();
+    scenesStart(2);
+    EXPECT_FALSE(read.expired()) << "what the scene before asked for stays";
+    scenesStart(1);
     EXPECT_TRUE(read.expired()) << "nobody held it";
 
     Clip& scene = box.place("scene");
     read = library.clip(entry);
-    library.forgetUnused();
+    scenesStart(3);
     ASSERT_FALSE(read.expired()) << "the clip playing it holds it";
     EXPECT_EQ(scene.definition(), read.lock().get());
 
@@ -118,7 +123,7 @@ scene:
     stage.addChild(swing);
     scene.removeFromParent();
     runtime().sweep();
-    library.forgetUnused();
+    scenesStart(3);
     EXPECT_FALSE(read.expired()) << "the puppet's acting is part of it";
     const double swung = swing.swing.y;
     box.tick(4);
@@ -129,7 +134,7 @@ scene:
     doll.removeFromParent();
     swing.removeFromParent();
     runtime().sweep();
-    library.forgetUnused();
+    scenesStart(3);
     EXPECT_TRUE(read.expired());
     EXPECT_NE(box.place("scene").definition(), nullptr) << "it is read again when asked for";
 }

@@ -73,12 +73,23 @@ struct Library::Shelves {
     std::set<const Entry*> reading;
     std::map<std::string, Value> yamlFiles;
     std::map<std::string, SvgFile> svgFiles;
-    std::map<std::pair<const Entry*, std::map<std::string, std::string>>, std::shared_ptr<const ClipDef>>
-        clips;
-    std::map<const Entry*, std::shared_ptr<const PuppetDef>> puppets;
-    std::map<std::tuple<const Entry*, std::string, std::string, std::string, double>,
-             std::shared_ptr<const Artwork>>
+    /// What has been read, and the round of `forgetUnused` in which it was last asked for.
+    template <class T>
+    struct Shelved {
+        std::shared_ptr<const T> held;
+        std::uint64_t asked = 0;
+    };
+    template <class T>
+    std::shared_ptr<const T>& ask(Shelved<T>& shelved) {
+        shelved.asked = round;
+        return shelved.held;
+    }
+
+    std::map<std::pair<const Entry*, std::map<std::string, std::string>>, Shelved<ClipDef>> clips;
+    std::map<const Entry*, Shelved<PuppetDef>> puppets;
+    std::map<std::tuple<const Entry*, std::string, std::string, std::string, double>, Shelved<Artwork>>
         drawings;
+    std::uint64_t round = 0;
 };
 
 Library::Library(std::filesystem::path root)
@@ -119,7 +130,7 @@ std::vector<const Library::Entry*> Library::entries() {
 
 std::shared_ptr<const ClipDef> Library::clip(const Entry& entry,
                                              const std::map<std::string, std::string>& params) {
-    auto& shelved = shelves_->clips[{&entry, params}];
+    auto& shelved = shelves_->ask(shelves_->clips[{&entry, params}]);
     if (shelved) return shelved;
 
     auto def = std::make_shared<ClipDef>(ClipDef{.name = entry.name, .place = entry.place, .params = params});
@@ -134,7 +145,7 @@ std::shared_ptr<const ClipDef> Library::clip(const Entry& entry,
 }
 
 std::shared_ptr<const PuppetDef> Library::puppet(const Entry& entry) {
-    auto& shelved = shelves_->puppets[&entry];
+    auto& shelved = shelves_->ask(shelves_->puppets[&entry]);
     if (!shelved) {
         const Shelves::Reading reading(*shelves_, entry);
         shelved = std::make_shared<const PuppetDef>(
@@ -144,7 +155,8 @@ std::shared_ptr<const PuppetDef> Library::puppet(const Entry& entry) {
 }
 
 std::shared_ptr<const Artwork> Library::drawing(const Entry& entry, const Paint& paint) {
-    auto& shelved = shelves_->drawings[{&entry, paint.fill, paint.color, paint.line, paint.halo}];
+    auto& shelved =
+        shelves_->ask(shelves_->drawings[{&entry, paint.fill, paint.color, paint.line, paint.halo}]);
     if (shelved) return shelved;
 
     const Shelves::Reading reading(*shelves_, entry);
@@ -159,8 +171,14 @@ std::shared_ptr<const Artwork> Library::drawing(const Entry& entry, const Paint&
 }
 
 void Library::forgetUnused() {
-    // A clip let go of may have been the last to hold another, so this goes round until nothing more goes.
-    const auto unused = [](const auto& shelf) { return shelf.second.use_count() == 1; };
+    // What the scene before asked for stays a round longer: going back to it, as from a stage to the title
+    // and back, reads nothing again. A clip let go of may have been the last to hold another, so this goes
+    // round until nothing more goes.
+    const std::uint64_t kept = shelves_->round == 0 ? 0 : shelves_->round - 1;
+    const auto unused = [kept](const auto& shelf) {
+        return shelf.second.held.use_count() <= 1 && shelf.second.asked < kept;
+    };
+    ++shelves_->round;
     for (bool dropped = true; dropped;) {
         dropped = std::erase_if(shelves_->clips, unused) + std::erase_if(shelves_->puppets, unused) +
                       std::erase_if(shelves_->drawings, unused) >

@@ -55,8 +55,9 @@ public:
                                         const std::map<std::string, std::string>& params = {});
     std::shared_ptr<const PuppetDef> puppet(const Entry& entry);
     std::shared_ptr<const Artwork> drawing(const Entry& entry, const Paint& paint = {});
-    /// Lets go of the clips, puppets and drawings that nobody outside holds, and of the files parsed, so that
-    /// a scene that is gone takes what was read for it along. What is needed again is read again.
+    /// Lets go of the clips, puppets and drawings that nobody outside holds and that were not asked for since
+    /// the call before last, and of the files parsed. Called as each scene starts, it keeps what was read for
+    /// this scene and the one before. What is needed again is read again.
     void forgetUnused();
 
 private:
