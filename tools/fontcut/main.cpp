@@ -1,5 +1,5 @@
 // Cuts the game's own font out of a system one: only the characters that its words use, under a name of its
-// own. A CJK face is tens of megabytes, of which every character drawn touches a page or more; the cut is
+// own. A CJK face is some twenty megabytes, of which every character drawn touches a page or more; the cut is
 // well under one, and text that a later edit adds falls back to the face it was cut from.
 
 #include <fontconfig/fontconfig.h>
@@ -13,7 +13,6 @@
 #include <iostream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
