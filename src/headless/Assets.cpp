@@ -6,24 +6,25 @@
 
 namespace fizzwick {
 
-std::filesystem::path findAssets() {
-    if (const char* given = std::getenv("FIZZWICK_ASSETS")) return given;
+namespace {
+
+/// The folder `name` of the installed game's data beside the running program, else `built`.
+std::filesystem::path installedOr(const char* name, const std::filesystem::path& built) {
     std::error_code error;
     const auto prefix = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    auto installed = prefix / FIZZWICK_DATADIR / "fizzwick" / "assets";
-    if (std::filesystem::is_directory(installed, error)) return installed;
-    return FIZZWICK_SOURCE_ASSETS;
+    auto installed = prefix / FIZZWICK_DATADIR / "fizzwick" / name;
+    return std::filesystem::is_directory(installed, error) ? installed : built;
+}
+
+}  // namespace
+
+std::filesystem::path findAssets() {
+    if (const char* given = std::getenv("FIZZWICK_ASSETS")) return given;
+    return installedOr("assets", FIZZWICK_SOURCE_ASSETS);
 }
 
 GameFonts::GameFonts() {
-    static const bool added = [] {
-        std::error_code error;
-        const auto prefix =
-            std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-        const auto installed = prefix / FIZZWICK_DATADIR / "fizzwick" / "fonts";
-        addFonts(std::filesystem::is_directory(installed, error) ? installed : FIZZWICK_BUILT_FONTS);
-        return true;
-    }();
+    static const bool added = (addFonts(installedOr("fonts", FIZZWICK_BUILT_FONTS)), true);
     static_cast<void>(added);
 }
 
