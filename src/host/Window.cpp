@@ -43,6 +43,21 @@ void copyPixels(const Image& frame, const SDL_Rect& area, SDL_Surface& screen) {
                       to, screen.pitch);
 }
 
+/// Whether the window's pixels lie as the renderer lays out its own, so that it can paint straight into them.
+bool paintsInPlace(const SDL_Surface& screen) {
+    return screen.format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(&screen) &&
+           screen.pitch % BYTES_PER_PIXEL == 0;
+}
+
+Image pixelsOf(SDL_Surface& screen) {
+    return Image::over(static_cast<unsigned char*>(screen.pixels), screen.w, screen.h, screen.pitch);
+}
+
+Renderer rendererFor(const View& view, SDL_Surface& screen) {
+    if (paintsInPlace(screen)) return Renderer(view, pixelsOf(screen));
+    return Renderer(view);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -70,7 +85,9 @@ Window::Video::~Video() {
 Window::Window(std::optional<WindowSize> size, const Settings& settings)
     : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow),
       share_(ScreenShare::of(surface().w, surface().h, settings)),
-      renderer_(share_.view) {
+      renderer_(rendererFor(share_.view, surface())),
+      bound_(&surface()),
+      direct_(paintsInPlace(surface())) {
     renderer_.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
 }
 
@@ -87,11 +104,15 @@ Point Window::toStage(int x, int y) const {
     return view().toStage({(x + 0.5) * view().width / width, (y + 0.5) * view().height / height});
 }
 
+// After a resize SDL makes the window a new surface; after a resize and back it may even stand where the old
+// one stood. Either comes with an expose, after which pixels painted in place are painted again.
 void Window::present(const DisplayObject& root) {
     SDL_Surface& screen = surface();
-    if (screen.w != view().width || screen.h != view().height) {
-        renderer_.setView(View::fit(view().area, screen.w, screen.h));
+    if (&screen != bound_ || screen.w != view().width || screen.h != view().height) {
+        bind(screen);
         exposed_ = true;
+    } else if (exposed_ && direct_) {
+        renderer_.invalidate();
     }
 
     std::vector<Rect> changed = renderer_.draw(root);
@@ -102,9 +123,17 @@ void Window::present(const DisplayObject& root) {
     for (const Rect& rect : changed) {
         areas.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                          static_cast<int>(rect.height)});
-        copyPixels(renderer_.frame(), areas.back(), screen);
+        if (!direct_) copyPixels(renderer_.frame(), areas.back(), screen);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+}
+
+void Window::bind(SDL_Surface& screen) {
+    direct_ = paintsInPlace(screen);
+    bound_ = &screen;
+    // A frame of the renderer's own is made anew too, in case the last one was the window's.
+    renderer_.setView(View::fit(view().area, screen.w, screen.h),
+                      direct_ ? pixelsOf(screen) : Image(screen.w, screen.h));
 }
 
 void Window::setIcon(const Image& icon) {

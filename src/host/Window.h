@@ -43,11 +43,16 @@ private:
     };
 
     SDL_Surface& surface() const;
+    /// Paints from now on into this surface of the window, or for it.
+    void bind(SDL_Surface& screen);
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     ScreenShare share_;
     Renderer renderer_;
+    const SDL_Surface* bound_;
+    /// The renderer paints into the window's own pixels, which spares a frame buffer and a copy.
+    bool direct_;
     bool exposed_ = true;
 };
 

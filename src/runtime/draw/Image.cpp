@@ -156,11 +156,18 @@ void Image::keepFreed(std::size_t bytes) {
     reservoir().setLimit(bytes);
 }
 
-Image::Image(int width, int height) : surface_(newSurface(width, height), cairo_surface_destroy) {
-    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {
+Image::Image(int width, int height) : Image(newSurface(width, height), width, height) {}
+
+Image::Image(cairo_surface_t* surface, int width, int height) : surface_(surface, cairo_surface_destroy) {
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot make an image of " + std::to_string(width) + "x" +
                                  std::to_string(height));
     }
+}
+
+Image Image::over(unsigned char* pixels, int width, int height, int stride) {
+    return {cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride), width,
+            height};
 }
 
 int Image::width() const {

@@ -19,6 +19,9 @@ using Context = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
 class Image final {
 public:
     Image(int width, int height);
+    /// An image of pixels that someone else owns and keeps while it lives, as a window does. Rows are
+    /// `stride` bytes apart, a multiple of four. Throws if cairo cannot paint into them.
+    static Image over(unsigned char* pixels, int width, int height, int stride);
 
     /// Up to this many bytes of large images that were let go are kept for new ones, instead of going back
     /// to the system. None at first.
@@ -42,6 +45,9 @@ public:
     void writePng(const std::filesystem::path& file) const;
 
 private:
+    /// Takes `surface`, made for that size, and throws if it is in error.
+    Image(cairo_surface_t* surface, int width, int height);
+
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
 };
 

@@ -99,17 +99,22 @@ struct Renderer::State {
     std::uint64_t nextLookAhead = 0;  ///< The frame from which bitmaps are made ahead again.
 };
 
-Renderer::Renderer(const View& view)
-    : view_(view), frame_(view.width, view.height), state_(std::make_unique<State>()) {
+Renderer::Renderer(const View& view) : Renderer(view, Image(view.width, view.height)) {}
+
+Renderer::Renderer(const View& view, Image frame)
+    : view_(view), frame_(std::move(frame)), state_(std::make_unique<State>()) {
     Image::keepFreed(FREED_FRAMES * frame_.bytes());
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::setView(const View& view) {
-    if (view == view_) return;
+    if (view != view_) setView(view, Image(view.width, view.height));
+}
+
+void Renderer::setView(const View& view, Image frame) {
     view_ = view;
-    frame_ = Image(view.width, view.height);
+    frame_ = std::move(frame);
     Image::keepFreed(FREED_FRAMES * frame_.bytes());
     state_ = std::make_unique<State>();
 }
@@ -195,6 +200,7 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const auto begun = std::chrono::steady_clock::now();
     const DrawList list = listContent(root, view_.toWindow);
     std::vector<Rect> rects = paint(list);
+    cairo_surface_flush(frame_.surface());  // The frame may be read by others, such as a window.
     const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, begun);
     if (!rects.empty() || ahead) state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
     return rects;

@@ -23,10 +23,14 @@ public:
     static constexpr double GAME_RASTER_BUDGET_MS = 8;
 
     explicit Renderer(const View& view);
+    /// Paints into `frame`, which is the view's size, instead of a frame buffer of its own.
+    Renderer(const View& view, Image frame);
     ~Renderer();
 
     const View& view() const { return view_; }
     void setView(const View& view);
+    /// From now on paints into `frame`, which is the view's size, and paints it whole.
+    void setView(const View& view, Image frame);
 
     /// Answers the rectangles of pixels that were repainted: none if nothing changed.
     std::vector<Rect> draw(const DisplayObject& root);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/Process.h"
+#include "host/VirtualScreen.h"
+#include "host/Window.h"
+#include "host/WindowEvents.h"
+#include "support/RunningGame.h"
+
+// Last, since its macros take names that the others use.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace fizzwick {
+namespace {
+
+/// The pixels of the window that differ from `frame`, as the X server has them.
+int differencesFrom(const std::string& display, const Image& frame) {
+    Process search({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$"});
+    search.exitCode();
+    const std::unique_ptr<Display, int (*)(Display*)> server(XOpenDisplay(display.c_str()), XCloseDisplay);
+    if (!server || search.output().empty()) return -1;
+    const auto letGo = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(letGo)> shown(
+        XGetImage(server.get(), std::stoul(search.output()), 0, 0, frame.width(), frame.height(), AllPlanes,
+                  ZPixmap),
+        letGo);
+    if (!shown) return -1;
+    int differences = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            differences += (XGetPixel(shown.get(), x, y) & 0xFFFFFFU) != (frame.pixel(x, y) & 0xFFFFFFU);
+    }
+    return differences;
+}
+
+// The window paints straight into the pixels that it sends, so what the X server shows is exactly what a
+// renderer of its own paints, also once a resize has given the window new pixels.
+TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterAResize) {
+    const VirtualScreen screen;
+    const std::string display = screen.display();
+    setenv("DISPLAY", display.c_str(), 1);  // NOLINT(concurrency-mt-unsafe): no other thread reads it yet.
+    RunningGame game({.width = 240, .height = 360});
+    game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
+    Headless& rig = game.rig;
+
+    Window window(WindowSize{240, 360}, Settings{});
+    WindowEvents events(window, rig.runtime, rig.native.phone);
+    const auto settle = [&] {
+        // Art that waits for its bitmap is painted within a few frames.
+        for (int i = 0; i < 10; ++i) {
+            events.wait(5);
+            window.present(rig.runtime.stage());
+        }
+    };
+    const auto painted = [&] {
+        Renderer renderer(window.view());
+        renderer.draw(rig.runtime.stage());
+        return differencesFrom(display, renderer.frame());
+    };
+    settle();
+    EXPECT_EQ(painted(), 0);
+
+    Process({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize", "300", "450"})
+        .exitCode();
+    for (int i = 0; i < 100 && window.view().width != 300; ++i) settle();
+    ASSERT_EQ(window.view().width, 300);
+    EXPECT_EQ(painted(), 0);
+}
+
+}  // namespace
+}  // namespace fizzwick
