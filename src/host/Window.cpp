@@ -104,16 +104,17 @@ Point Window::toStage(int x, int y) const {
     return view().toStage({(x + 0.5) * view().width / width, (y + 0.5) * view().height / height});
 }
 
-// After a resize SDL makes the window a new surface; after a resize and back it may even stand where the old
-// one stood. Either comes with an expose, after which pixels painted in place are painted again.
+// After a resize SDL makes the window a new surface. After a resize and back, that may even stand where the
+// old one stood, so pixels painted in place are painted again whenever the size has changed.
 void Window::present(const DisplayObject& root) {
     SDL_Surface& screen = surface();
     if (&screen != bound_ || screen.w != view().width || screen.h != view().height) {
         bind(screen);
         exposed_ = true;
-    } else if (exposed_ && direct_) {
+    } else if (resized_ && direct_) {
         renderer_.invalidate();
     }
+    resized_ = false;
 
     std::vector<Rect> changed = renderer_.draw(root);
     if (std::exchange(exposed_, false)) changed = {{0, 0, 1.0 * screen.w, 1.0 * screen.h}};

@@ -31,6 +31,8 @@ public:
     void present(const DisplayObject& root);
     /// The screen has lost what was sent, so the next `present` sends everything.
     void expose() { exposed_ = true; }
+    /// The window has a new size, and SDL will give it new pixels.
+    void resized() { resized_ = exposed_ = true; }
     void setIcon(const Image& icon);
 
 private:
@@ -54,6 +56,7 @@ private:
     /// The renderer paints into the window's own pixels, which spares a frame buffer and a copy.
     bool direct_;
     bool exposed_ = true;
+    bool resized_ = false;
 };
 
 }  // namespace fizzwick

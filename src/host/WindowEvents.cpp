@@ -34,8 +34,8 @@ void WindowEvents::deliver(const SDL_Event& event) {
 
 void WindowEvents::deliver(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.expose(); break;
+        case SDL_WINDOWEVENT_EXPOSED: window_.expose(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.resized(); break;
         case SDL_WINDOWEVENT_LEAVE:
             // A drag goes on outside the window, and its release still arrives.
             if (!runtime_.pointer.isDown()) runtime_.pointer.leave();

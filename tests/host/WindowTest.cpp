@@ -36,8 +36,8 @@ int differencesFrom(const std::string& display, const Image& frame) {
 }
 
 // The window paints straight into the pixels that it sends, so what the X server shows is exactly what a
-// renderer of its own paints, also once a resize has given the window new pixels.
-TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterAResize) {
+// renderer of its own paints, also once resizes have given the window new pixels.
+TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     const VirtualScreen screen;
     const std::string display = screen.display();
     setenv("DISPLAY", display.c_str(), 1);  // NOLINT(concurrency-mt-unsafe): no other thread reads it yet.
@@ -62,11 +62,16 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterAResize) {
     settle();
     EXPECT_EQ(painted(), 0);
 
-    Process({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize", "300", "450"})
-        .exitCode();
-    for (int i = 0; i < 100 && window.view().width != 300; ++i) settle();
-    ASSERT_EQ(window.view().width, 300);
-    EXPECT_EQ(painted(), 0);
+    // There and back: the surface that comes back may stand where the first one stood.
+    for (const int width : {300, 240}) {
+        const int height = width * 3 / 2;
+        Process({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize",
+                 std::to_string(width), std::to_string(height)})
+            .exitCode();
+        for (int i = 0; i < 100 && window.view().width != width; ++i) settle();
+        ASSERT_EQ(window.view().width, width);
+        EXPECT_EQ(painted(), 0) << width << "x" << height;
+    }
 }
 
 }  // namespace
