@@ -3,12 +3,14 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
 #include <deque>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "host/SoundFile.h"
 
@@ -276,7 +278,12 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::on(ALCdevice* device, const std::files
                                              const int* attributes) {
     if (device == nullptr) return nullptr;
     DeviceHandle owned(device, [](ALCdevice* done) { alcCloseDevice(done); });
-    ContextHandle context(alcCreateContext(device, attributes), [](ALCcontext* done) {
+    // Nothing is sent to effects, so voices need no sends: that spares most of a megabyte.
+    std::vector<ALCint> asked;
+    for (const int* at = attributes; at != nullptr && *at != 0; at += 2)
+        asked.insert(asked.end(), {at[0], at[1]});
+    asked.insert(asked.end(), {ALC_MAX_AUXILIARY_SENDS, 0, 0});
+    ContextHandle context(alcCreateContext(device, asked.data()), [](ALCcontext* done) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(done);
     });

@@ -20,7 +20,8 @@ class OpenAlAudio final : public Audio {
 public:
     static constexpr double STREAMED_FROM_MS = 20'000;
 
-    /// Takes over an open device. Null if there is none, or it cannot be used.
+    /// Takes over an open device, with the context `attributes` in pairs ended by a zero, if any. Null if
+    /// there is no device, or it cannot be used.
     static std::unique_ptr<OpenAlAudio> on(ALCdevice* device, const std::filesystem::path& soundsDir,
                                            const int* attributes = nullptr);
 
