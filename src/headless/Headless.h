@@ -46,6 +46,7 @@ struct HeadlessOptions {
     Settings settings;
     std::filesystem::path dataDir;     ///< Empty for a fresh one that goes with the rig.
     Library* library = nullptr;        ///< Null for the game's own.
+    Audio* audio = nullptr;            ///< Null for the silent one.
     Http* http = nullptr;              ///< Null for the scripted one.
     WebViews* webViews = nullptr;      ///< Null for the scripted ones.
     Extensions* extensions = nullptr;  ///< Null for the game's own native sides.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "host/Process.h"
 #include "host/VirtualScreen.h"
 #include "host/Window.h"
 #include "host/WindowEvents.h"
+#include "support/Environment.h"
 #include "support/RunningGame.h"
 
 // Last, since its macros take names that the others use.
@@ -37,31 +36,12 @@ int differencesFrom(const std::string& display, const Image& frame) {
     return differences;
 }
 
-/// Points this process at an X server while it lives, and then back where the environment pointed it.
-class DisplayOf final {
-public:
-    explicit DisplayOf(const std::string& display) {
-        if (const char* before = std::getenv("DISPLAY")) before_ = before;
-        // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread reads it yet.
-        setenv("DISPLAY", display.c_str(), 1);
-    }
-    ~DisplayOf() {
-        // NOLINTNEXTLINE(concurrency-mt-unsafe): the window and its threads are gone.
-        before_ ? setenv("DISPLAY", before_->c_str(), 1) : unsetenv("DISPLAY");
-    }
-    DisplayOf(const DisplayOf&) = delete;
-    DisplayOf& operator=(const DisplayOf&) = delete;
-
-private:
-    std::optional<std::string> before_;
-};
-
 // The window paints straight into the pixels that it sends, so what the X server shows is exactly what a
 // renderer of its own paints, also once resizes have given the window new pixels.
 TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     const VirtualScreen screen;
     const std::string display = screen.display();
-    const DisplayOf pointed(display);
+    const Environment pointed("DISPLAY", display);
     RunningGame game({.width = 240, .height = 360});
     game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
     Headless& rig = game.rig;
