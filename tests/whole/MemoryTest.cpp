@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "host/CurlHttp.h"
+#include "host/Speakers.h"
+#include "host/SystemClock.h"
+#include "host/VirtualScreen.h"
+#include "host/Window.h"
+#include "support/Environment.h"
+#include "walk/Player.h"
+#include "whole/Playthrough.h"
+
+namespace fizzwick::walk {
+namespace {
+
+constexpr double MB = 1e6;
+
+/// A figure of this process from /proc, such as "VmHWM", in bytes.
+double memoryFigure(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name + ":")) return 1024.0 * std::stod(line.substr(name.size() + 1));
+    }
+    throw std::runtime_error("no " + name + " in /proc/self/status");
+}
+
+// With the program's own window, sound and network, on a screen and a sound device that nobody sees or hears,
+// and a window that shows every tick.
+TEST(WholeGame, StaysUnder120MBWithItsWindowSoundAndNetworkAt640x960) {
+    const VirtualScreen screen;
+    const Environment display("DISPLAY", screen.display());
+    const Environment silence("ALSOFT_DRIVERS", "null");
+    const SystemClock clock;
+    Speakers speakers(clock, findAssets() / "sounds");
+    CurlHttp http;
+    Playthrough game({.audio = &speakers, .http = &http});
+    Window window(WindowSize{640, 960}, Settings{});
+    const Connection presenting =
+        game.game().ticked.connect([&] { window.present(game.game().rig.runtime.stage()); });
+
+    game.playAll();
+    const double peak = memoryFigure("VmHWM");
+    std::cout << "The playthrough peaked at " << peak / MB << " MB.\n";
+    EXPECT_LT(peak, 120 * MB);
+}
+
+// Each retry lets go of the scene and all that it made, so the game is no larger after many than after a few.
+TEST(Retries, TwoHundredLeaveTheGameNoLarger) {
+    // Once a second of play, which keeps the renderer's pictures and bitmaps coming and going too.
+    constexpr int DRAWN_EVERY = 24;
+    constexpr int SETTLED_AFTER = 50;
+    const std::vector<Play> plays = parsePlays(R"(== a stage lost and tried again
+stage 1
+tap kasa_red
+drag KASA_RED sh
+expect gameover 0
+tap gameoverPop.retry_btn
+expect scene GameScene
+)",
+                                               "retries");
+    const Play& lost = plays.front();
+    Player player(lost, {});
+    int ticks = 0;
+    const Connection drawing = player.game().ticked.connect([&] {
+        if (++ticks % DRAWN_EVERY == 0) player.game().rig.draw();
+    });
+    player.run();
+    const std::vector<Step> again(lost.steps.begin() + 1, lost.steps.end());
+    double settled = 0;
+    for (int retry = 2; retry <= 200; ++retry) {
+        player.run(again);
+        if (retry == SETTLED_AFTER) settled = memoryFigure("VmHWM");
+    }
+    EXPECT_LT(memoryFigure("VmHWM") - settled, 2 * MB);
+}
+
+}  // namespace
+}  // namespace fizzwick::walk
