@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/CurlHttp.h"
 #include "host/Speakers.h"

@@ -16,12 +16,12 @@ public:
 
     /// Every stage, until all of its cards are won, with the game quit and started again now and then.
     void playAll();
-    /// Plays as many of the stage's endings as it takes to clear it and win all its cards.
-    void finish(int stage);
-    void say(const std::string& lines);
     Game& game() { return player_->game(); }
 
 private:
+    /// Plays as many of the stage's endings as it takes to clear it and win all its cards.
+    void finish(int stage);
+    void say(const std::string& lines);
     void enter(int stage, const Random& luck);
     void leave(const std::string& outcome);
 
