@@ -576,6 +576,24 @@ TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     EXPECT_EQ(cache.bytes(), 0U) << "its art is gone";
 }
 
+// What is no longer foreseen, as the icons of a page turned away from, has no place beyond the budget: a look
+// ahead that did not ask for it lets it join the rest, even while its art lives on.
+TEST(Drawing, BitmapsMadeAheadThatALookNoLongerWantsJoinTheRest) {
+    BitmapCache cache;
+    const auto square = [] { return std::make_shared<Box>(Rect{0, 0, 100, 100}, 0x336699); };
+    const std::array soon{square(), square()};
+    for (const auto& art : soon) EXPECT_TRUE(cache.prepare(art, 1, 1, {}, 1U << 20U));
+    const std::size_t both = cache.bytes();
+    cache.endLookAhead();
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), both) << "both were asked for";
+
+    EXPECT_TRUE(cache.prepare(soon[0], 1, 1, {}, 1U << 20U));
+    cache.endLookAhead();
+    cache.trim(0, {});
+    EXPECT_EQ(cache.bytes(), both / 2) << "the one not asked for again is still held apart";
+}
+
 // A pop-up parked out of sight has its bitmaps made in frames with time to spare, even where it is clear, so
 // that the frame it opens in makes none. What is hidden and not foreseen is left alone.
 TEST(Drawing, HiddenArtThatWillShowHasItsBitmapsMadeAhead) {

@@ -149,6 +149,7 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
         // One that was painted and is hidden again, as when a pop-up has closed, is held apart once more,
         // so that it is there when the pop-up opens again.
         Entry& entry = found->second;
+        entry.look = look_;
         const std::size_t bytes = entry.raster.image.bytes();
         if (!entry.ahead && entry.lastUse <= frameStart_ && aheadBytes_ + bytes <= allowance) {
             entry.ahead = true;
@@ -161,8 +162,19 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
     Raster raster = make(art, scaleX, scaleY, color);
     aheadBytes_ += raster.image.bytes();
-    entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, 0, true});
+    entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, 0, true, look_});
     return true;
+}
+
+void BitmapCache::endLookAhead() {
+    for (auto& [key, entry] : entries_) {
+        if (!entry.ahead || entry.look == look_) continue;
+        entry.ahead = false;
+        aheadBytes_ -= entry.raster.image.bytes();
+        bytes_ += entry.raster.image.bytes();
+        grown_ = true;
+    }
+    ++look_;
 }
 
 // A bitmap made ahead joins the others when it is first painted.

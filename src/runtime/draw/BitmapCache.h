@@ -42,6 +42,10 @@ public:
     /// frame, is held so again, room allowing.
     bool prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                  const ColorTransform& color, std::size_t allowance);
+    /// Ends a look ahead that asked for all that is foreseen: the bitmaps made ahead that it did not ask for
+    /// become ordinary ones, which the budget may drop. Art that outlives a scene, such as an icon, would
+    /// otherwise keep them beyond the budget for good.
+    void endLookAhead();
 
     /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: this
     /// frame's rasterising is past `budgetMs`, and the art has not waited for a few frames already.
@@ -62,8 +66,9 @@ private:
         Raster raster;
         std::weak_ptr<const Artwork> art;
         std::uint64_t lastUse = 0;
-        double ms = 0;       ///< That it took to make.
-        bool ahead = false;  ///< Made ahead, and not yet painted.
+        double ms = 0;           ///< That it took to make.
+        bool ahead = false;      ///< Made ahead, and not yet painted.
+        std::uint64_t look = 0;  ///< The last look ahead that asked for it.
     };
 
     static Key keyOf(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color);
@@ -82,6 +87,7 @@ private:
     std::size_t freed_ = 0;  ///< Since memory was last handed back to the system.
     double rasterMs_ = 0;    ///< This frame.
     std::uint64_t frame_ = 0;
+    std::uint64_t look_ = 0;                                    ///< Of the look ahead under way.
     std::unordered_map<std::uint64_t, std::uint64_t> waiting_;  ///< Art standing in, from the frame it began.
     std::uint64_t uses_ = 0;
     bool grown_ = false;

@@ -216,8 +216,10 @@ bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::t
     if (state.frame++ < state.nextLookAhead || !spare()) return false;
     const std::size_t before = state.cache.bytes();
     if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
-                       AHEAD_FRAMES * paintedBytes(), spare))
+                       AHEAD_FRAMES * paintedBytes(), spare)) {
+        state.cache.endLookAhead();
         state.nextLookAhead = state.frame + SETTLED_FRAMES;
+    }
     return state.cache.bytes() != before;
 }
 
