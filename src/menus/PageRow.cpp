@@ -1,5 +1,7 @@
 #include "menus/PageRow.h"
 
+#include <cstdlib>
+
 #include "runtime/display/DisplayObject.h"
 
 namespace fizzwick {
@@ -11,12 +13,19 @@ void PageRow::append(DisplayObject& page) {
     page.moveTo(rest_.x + spacing_ * static_cast<int>(pages_.size()), rest_.y);
     page.hide();
     pages_.push_back(&page);
+    foresee();
+}
+
+void PageRow::setIndex(int index) {
+    index_ = index;
+    foresee();
 }
 
 void PageRow::turn(Direction direction) {
     index_ += direction;
     direction_ = direction;
     moveCnt_ = 0;
+    foresee();
 }
 
 bool PageRow::step() {
@@ -29,6 +38,11 @@ bool PageRow::step() {
     }
     ++moveCnt_;
     return settling;
+}
+
+void PageRow::foresee() {
+    for (int at = 0; at < std::ssize(pages_); ++at)
+        pages_[static_cast<std::size_t>(at)]->foreseen = std::abs(at - index_) <= 1;
 }
 
 DisplayObject* PageRow::pageAt(int index) const {

@@ -9,7 +9,8 @@ namespace fizzwick {
 class DisplayObject;
 
 /// Pages side by side, a screen apart, of which one is current. A turn slides the row for some moving ticks
-/// and then settles it on one more.
+/// and then settles it on one more. The current page and its neighbours are `foreseen`, so that the bitmaps
+/// of a page are made ahead while it is hidden and a turn does not stall on them.
 class PageRow final {
 public:
     enum Direction { PREV = -1, NEXT = 1 };
@@ -21,7 +22,7 @@ public:
 
     int index() const { return index_; }
     /// Makes a page current without moving anything.
-    void setIndex(int index) { index_ = index; }
+    void setIndex(int index);
     DisplayObject& current() const { return *pageAt(index_); }
     Point rest() const { return rest_; }
     bool has(Direction direction) const { return pageAt(index_ + direction) != nullptr; }
@@ -34,6 +35,7 @@ public:
 
 private:
     DisplayObject* pageAt(int index) const;
+    void foresee();
     void move();
     void settle();
 

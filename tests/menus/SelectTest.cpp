@@ -112,6 +112,25 @@ TEST(Select, ArrowsWalkSixPagesAndIgnoreTapsDuringASlide) {
     EXPECT_TRUE(player.sees(button(24)));
 }
 
+// The pages beside the current one are hidden but foreseen, so that their icons are made before a turn shows
+// them; those farther off wait, which keeps what is made ahead small.
+TEST(Select, OnlyThePagesNextToTheCurrentOneAreMadeAhead) {
+    MenuPlayer player;
+    player.reachSelect();
+    const auto foreseen = [&] {
+        std::vector<int> pages;
+        for (int page = 0; page < 6; ++page) {
+            if (player.at("SelectPanel" + std::to_string(page)).foreseen) pages.push_back(page);
+        }
+        return pages;
+    };
+    EXPECT_EQ(foreseen(), (std::vector{0, 1}));
+    player.tapAndWait("next_btn");
+    player.tapAndWait("next_btn");
+    EXPECT_EQ(foreseen(), (std::vector{1, 2, 3}));
+    EXPECT_FALSE(player.sees("SelectPanel1") || player.sees("SelectPanel3"));
+}
+
 TEST(Select, TheLastButtonCarriesTheHiScoreOnceItIsCleared) {
     MenuPlayer player;
     player.haveCleared(30);

@@ -70,6 +70,12 @@ void StageButton::playStamp() {
     button_.child("clear_mc").gotoAndPlay(2);
 }
 
+// While it flips, it is drawn from the bitmaps it has, not from new ones for every width it passes through.
+void StageButton::startFlip() {
+    flipCnt_ = 0;
+    button_.smooth = true;
+}
+
 bool StageButton::stepFlip() {
     if (!flipCnt_) return false;
     if (*flipCnt_ < BUTTON_KAITEN_CNT_MAX) {
@@ -78,6 +84,7 @@ bool StageButton::stepFlip() {
         return false;
     }
     flipCnt_.reset();
+    button_.smooth = false;
     button_.setScaleX(1);
     unlock();
     return true;

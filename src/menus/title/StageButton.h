@@ -25,7 +25,7 @@ public:
     void showStamp();
     void playStamp();
 
-    void startFlip() { flipCnt_ = 0; }
+    void startFlip();
     bool isFlipping() const { return flipCnt_.has_value(); }
     /// One tick; true on the one that ends the flip and unlocks the button.
     bool stepFlip();
