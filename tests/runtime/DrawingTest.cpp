@@ -253,6 +253,60 @@ TEST(Drawing, ColoursAlphaAndMasksReachThePixels) {
     }
 }
 
+// Tinted art is recoloured eight pixels at a time; every pixel, those of a row's ragged end too, must be what
+// the colour transform makes of it, its channels held between zero and its alpha.
+TEST(Drawing, RecolouringTransformsEveryPremultipliedPixel) {
+    constexpr int WIDTH = 37;
+    constexpr int HEIGHT = 11;
+    std::vector<std::uint32_t> argb(WIDTH * HEIGHT);
+    std::uint32_t seed = 11;
+    for (std::uint32_t& pixel : argb) {
+        seed = seed * 1664525 + 1013904223;
+        const std::uint32_t alpha = (seed >> 24) % 5 == 0 ? 0 : seed >> 24;
+        const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
+        pixel = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+    const PicturePtr art =
+        Picture::fromPixels(reinterpret_cast<const unsigned char*>(argb.data()), WIDTH, HEIGHT, WIDTH * 4);
+    for (const ColorTransform& color :
+         {ColorTransform::tint(0x5C86D6, 0.56), ColorTransform::brightness(-0.5),
+          ColorTransform::brightness(0.7), ColorTransform{1.7, 0.2, 1, -90, 40, 0}}) {
+        BitmapCache cache;
+        const Image& made = cache.get(art, 1, 1, {}).image;
+        const int width = made.width();
+        const int height = made.height();
+        std::vector<std::uint32_t> plain;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) plain.push_back(made.pixel(x, y));
+        }
+        const Image& tinted = cache.get(art, 1, 1, color).image;
+        const std::array multipliers{color.blueMultiplier, color.greenMultiplier, color.redMultiplier};
+        const std::array offsets{color.blueOffset, color.greenOffset, color.redOffset};
+        int wrong = 0;
+        std::size_t next = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t before = plain.at(next++);
+                const auto alpha = static_cast<int>(before >> 24);
+                std::uint32_t expected = before & 0xFF000000U;
+                for (int i = 0; i < 3; ++i) {
+                    const double value =
+                        (before >> (8 * i) & 0xFF) * multipliers.at(i) + alpha * offsets.at(i) / 255;
+                    expected |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value), 0, alpha))
+                                << (8 * i);
+                }
+                const std::uint32_t got = tinted.pixel(x, y);
+                for (int i = 0; i < 4; ++i) {
+                    if (std::abs(static_cast<int>(got >> (8 * i) & 0xFF) -
+                                 static_cast<int>(expected >> (8 * i) & 0xFF)) > 1)
+                        ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << color.redMultiplier << " " << color.redOffset;
+    }
+}
+
 TEST(Drawing, ACapturedPictureStaysAsItWasAndIsSharpWhenEnlarged) {
     Sandbox box("{}", Sandbox::SHAPES, 1920, 2880);
     Clip& disc = box.place("disc");

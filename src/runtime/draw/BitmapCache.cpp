@@ -10,6 +10,7 @@
 #endif
 
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/Lanes.h"
 
 namespace fizzwick {
 namespace {
@@ -45,31 +46,38 @@ BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) 
     return {std::move(image), {box.x, box.y}};
 }
 
+// Eight pixels at a time, each channel in a lane of its own. Pixels are premultiplied, so the offsets are
+// too, and no channel may come out above alpha. A clear pixel stays clear.
+FOR_EACH_PROCESSOR void recolourPixels(const unsigned char* from, unsigned char* to, std::size_t count,
+                                       const std::array<int, 3>& multipliers,
+                                       const std::array<int, 3>& offsets) {
+    using Lanes = std::int32_t __attribute__((vector_size(32)));
+    constexpr std::size_t LANES = sizeof(Lanes) / sizeof(std::int32_t);
+    for (std::size_t done = 0; done < count; done += LANES, from += sizeof(Lanes), to += sizeof(Lanes)) {
+        const std::size_t bytes = std::min(LANES, count - done) * sizeof(std::int32_t);
+        Lanes pixels{};
+        bytes == sizeof pixels ? std::memcpy(&pixels, from, sizeof pixels)
+                               : std::memcpy(&pixels, from, bytes);
+        const Lanes alpha = pixels >> 24 & 0xFF;
+        Lanes result = pixels & static_cast<std::int32_t>(0xFF000000U);
+        for (unsigned i = 0; i < 3; ++i) {
+            Lanes channel = ((pixels >> (8 * i) & 0xFF) * multipliers[i] + alpha * offsets[i]) >> 8;
+            channel = channel < 0 ? 0 : channel;
+            channel = channel > alpha ? alpha : channel;
+            result |= channel << (8 * i);
+        }
+        bytes == sizeof result ? std::memcpy(to, &result, sizeof result) : std::memcpy(to, &result, bytes);
+    }
+}
+
 BitmapCache::Raster recolour(const BitmapCache::Raster& plain, const ColorTransform& color) {
     const auto fixed = [](double value) { return static_cast<int>(std::lround(value * 256)); };
     const std::array multipliers{fixed(color.blueMultiplier), fixed(color.greenMultiplier),
                                  fixed(color.redMultiplier)};
     const std::array offsets{fixed(color.blueOffset / 255), fixed(color.greenOffset / 255),
                              fixed(color.redOffset / 255)};
-
     Image image(plain.image.width(), plain.image.height());
-    const unsigned char* from = plain.image.data();
-    unsigned char* to = image.data();
-    for (std::size_t at = 0, end = image.bytes(); at < end; at += sizeof(std::uint32_t)) {
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, from + at, sizeof pixel);
-        if (pixel == 0) continue;
-        // Pixels are premultiplied, so the offsets are too.
-        const int alpha = static_cast<int>(pixel >> 24U);
-        std::uint32_t result = pixel & 0xFF000000U;
-        for (unsigned i = 0; i < 3; ++i) {
-            const int channel = static_cast<int>(pixel >> (8 * i) & 0xFFU);
-            result |= static_cast<std::uint32_t>(
-                          std::clamp((channel * multipliers[i] + alpha * offsets[i]) / 256, 0, alpha))
-                      << (8 * i);
-        }
-        std::memcpy(to + at, &result, sizeof result);
-    }
+    recolourPixels(plain.image.data(), image.data(), image.bytes() / 4, multipliers, offsets);
     cairo_surface_mark_dirty(image.surface());
     return {std::move(image), plain.corner};
 }
