@@ -3,6 +3,8 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 #include "runtime/draw/Cairo.h"
@@ -91,9 +93,16 @@ Drawing::Coverage Drawing::traceCoverage() const {
     paint(cr.get());
 
     Coverage coverage{scale, image.width(), image.height(), {}};
+    coverage.inked.reserve(static_cast<std::size_t>(coverage.width) *
+                           static_cast<std::size_t>(coverage.height));
+    const unsigned char* pixels = image.data();
     for (int y = 0; y < coverage.height; ++y) {
-        for (int x = 0; x < coverage.width; ++x)
-            coverage.inked.push_back(image.pixel(x, y) >> 24U >= FAINTEST_INK);
+        const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * image.stride();
+        for (int x = 0; x < coverage.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            coverage.inked.push_back(pixel >> 24U >= FAINTEST_INK);
+        }
     }
     return coverage;
 }
