@@ -687,6 +687,33 @@ other:
     EXPECT_EQ(differingRows(paced.frame(), whole.frame()), 0);
 }
 
+// Once nothing is left to make ahead, the renderer looks again only now and then; but new art on show, as
+// when a scene or a pop-up comes in, sends it looking at once, for what is hidden beside it may show soon.
+TEST(Drawing, NewArtOnShowSendsTheRendererLookingAhead) {
+    Sandbox box(R"(
+pop:
+  children: [{use: disc, scale: 1.5}]
+other:
+  children: [{use: ring, scale: 3}])");
+    box.place("disc").moveTo({100, 100});
+    Renderer paced(box.rig.renderer().view());
+    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+    for (int tick = 0; tick < 3; ++tick) paced.draw(runtime().stage());
+
+    Clip& pop = box.place("pop");
+    pop.foreseen = true;
+    pop.hide();
+    box.place("other").moveTo({300, 300});
+    Renderer plain(box.rig.renderer().view());  // With no budget, it makes nothing ahead.
+    for (int tick = 0; tick < 5; ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+        plain.draw(runtime().stage());
+        if (paced.cachedBytes() > plain.cachedBytes()) break;
+    }
+    EXPECT_GT(paced.cachedBytes(), plain.cachedBytes()) << "the pop-up waited for the next look";
+}
+
 TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
     const std::string words = "雨が降っています。下雨了，快去拿伞。";
     const Rect line = TextField(words, {.size = 30}).bounds();

@@ -20,7 +20,9 @@ StageTitlePop::StageTitlePop(Main& application, GameScene& host)
     : PopUp(application, host, "StageTitlePop", TRANSITION_SEC, TRANSITION_SEC, FADE_TYPE_CLOSE),
       game_(host) {
     const int stageNo = host.stageNo();
-    const Clip& title_mc = child("title_mc");
+    Clip& title_mc = child("title_mc");
+    // The card stays hidden while the band opens, which leaves time to make its bitmaps.
+    title_mc.foreseen = true;
     addCentred(title_mc.child("icon"),
                main.bitmapDataMaster->getStageIcon(main.pro->transrateStageCustomNo(stageNo)));
     title_mc.textField("title_logo._text").setText(main.pro->getStageName(stageNo));
