@@ -202,8 +202,8 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const std::size_t cached = state_->cache.bytes();
     std::vector<Rect> rects = paint(list);
     cairo_surface_flush(frame_.surface());  // The frame may be read by others, such as a window.
-    // New art is the sign of a new scene or pop-up, whose hidden parts may soon show: the next frame with
-    // time to spare looks again.
+    // New art is the sign of a new scene or pop-up, whose hidden parts may soon show: the first frame with
+    // time to spare, this one too, looks ahead again.
     if (state_->cache.bytes() > cached)
         state_->nextLookAhead = std::min(state_->nextLookAhead, state_->frame);
     const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, begun);
