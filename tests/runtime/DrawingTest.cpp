@@ -253,8 +253,8 @@ TEST(Drawing, ColoursAlphaAndMasksReachThePixels) {
     }
 }
 
-// Tinted art is recoloured eight pixels at a time; every pixel, those of a row's ragged end too, must be what
-// the colour transform makes of it, its channels held between zero and its alpha.
+// Tinted art is recoloured eight pixels at a time; every pixel must be what the colour transform makes of it,
+// its channels held between zero and its alpha, and a clear one must stay clear.
 TEST(Drawing, RecolouringTransformsEveryPremultipliedPixel) {
     constexpr int WIDTH = 37;
     constexpr int HEIGHT = 11;

@@ -123,6 +123,7 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
         shrinkTo(budget_, false);
         bytes_ += raster.image.bytes();
         grown_ = true;
+        ++made_;
         found = entries_.try_emplace(key, Entry{std::move(raster), art, 0, ms}).first;
     }
     use(found->second);

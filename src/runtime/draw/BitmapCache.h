@@ -58,6 +58,8 @@ public:
     /// A cache that has never been trimmed has no budget.
     void trim(std::size_t budget, std::unordered_set<std::uint64_t> shown = {});
     std::size_t bytes() const { return bytes_ + aheadBytes_; }
+    /// How many bitmaps `get` has made, those made ahead aside.
+    std::uint64_t made() const { return made_; }
 
 private:
     // The art, its colour, then its scales, so that the bitmaps of one art in one colour lie together.
@@ -90,6 +92,7 @@ private:
     std::uint64_t look_ = 0;                                    ///< Of the look ahead under way.
     std::unordered_map<std::uint64_t, std::uint64_t> waiting_;  ///< Art standing in, from the frame it began.
     std::uint64_t uses_ = 0;
+    std::uint64_t made_ = 0;
     bool grown_ = false;
 };
 

@@ -199,13 +199,12 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
 std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     const auto begun = std::chrono::steady_clock::now();
     const DrawList list = listContent(root, view_.toWindow);
-    const std::size_t cached = state_->cache.bytes();
+    const std::uint64_t made = state_->cache.made();
     std::vector<Rect> rects = paint(list);
     cairo_surface_flush(frame_.surface());  // The frame may be read by others, such as a window.
     // New art is the sign of a new scene or pop-up, whose hidden parts may soon show: the first frame with
     // time to spare, this one too, looks ahead again.
-    if (state_->cache.bytes() > cached)
-        state_->nextLookAhead = std::min(state_->nextLookAhead, state_->frame);
+    if (state_->cache.made() != made) state_->nextLookAhead = std::min(state_->nextLookAhead, state_->frame);
     const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, begun);
     if (!rects.empty() || ahead) state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
     return rects;
