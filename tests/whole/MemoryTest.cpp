@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ expect scene GameScene
                                                "retries");
     const Play& lost = plays.front();
     Player player(lost, {});
+    // Paced by the clock, the renderer makes bitmaps ahead and stands some in as the host's load allows, and
+    // so fills its bounded cache differently from run to run. Unpaced, each retry draws the same.
+    player.game().rig.renderer().setRasterBudget(std::numeric_limits<double>::infinity());
     int ticks = 0;
     const Connection drawing = player.game().ticked.connect([&] {
         if (++ticks % DRAWN_EVERY == 0) player.game().rig.draw();
@@ -76,7 +80,10 @@ expect scene GameScene
         player.run(again);
         if (retry == SETTLED_AFTER) settled = memoryFigure("VmHWM");
     }
-    EXPECT_LT(memoryFigure("VmHWM") - settled, 2 * MB);
+    const double growth = memoryFigure("VmHWM") - settled;
+    std::cout << "The last " << 200 - SETTLED_AFTER << " retries grew the peak by " << growth / MB
+              << " MB.\n";
+    EXPECT_LT(growth, 2 * MB);
 }
 
 }  // namespace
