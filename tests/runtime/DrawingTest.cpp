@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -712,6 +715,39 @@ other:
         if (paced.cachedBytes() > plain.cachedBytes()) break;
     }
     EXPECT_GT(paced.cachedBytes(), plain.cachedBytes()) << "the pop-up waited for the next look";
+}
+
+// On a large screen every frame of a menu may take longer than one with time to spare. Its hidden parts are
+// made ahead all the same, now and then, in a frame that is not much busier than that.
+TEST(Drawing, ASceneWithNoFrameToSpareStillMakesBitmapsAhead) {
+    Sandbox box(R"(
+pop:
+  children: [{use: disc, scale: 1.5}])");
+    box.place("disc").moveTo({100, 100});
+    Clip& pop = box.place("pop");
+    pop.foreseen = true;
+    pop.hide();
+    struct Trial {
+        int busyMs;  ///< That the frame seems to have taken by the time it could look ahead.
+        bool makes;
+    };
+    for (const Trial& trial : {Trial{8, true}, Trial{15, false}}) {
+        bool begun = false;
+        Renderer busy(box.rig.renderer().view());
+        busy.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+        busy.setClock([&begun, late = std::chrono::milliseconds(trial.busyMs)] {
+            const auto now = std::chrono::steady_clock::now();
+            return std::exchange(begun, true) ? now + late : now;
+        });
+        Renderer plain(box.rig.renderer().view());  // With no budget, it makes nothing ahead.
+        for (int tick = 0; tick < 12; ++tick) {
+            box.tick();
+            begun = false;
+            busy.draw(runtime().stage());
+            plain.draw(runtime().stage());
+        }
+        EXPECT_EQ(busy.cachedBytes() > plain.cachedBytes(), trial.makes) << trial.busyMs << " ms";
+    }
 }
 
 TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {

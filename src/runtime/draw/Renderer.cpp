@@ -35,6 +35,10 @@ constexpr double SCROLL_DAMAGE = 0.5;
 constexpr double SCROLL_GAIN = 0.7;
 // A frame drawn in less than this makes bitmaps ahead for what will soon show, up to it.
 constexpr double SPARE_MS = 6;
+// A scene whose frames all take longer than that, as a menu may on a large screen, still makes bitmaps ahead
+// after this many such frames: a bitmap or so, up to this time.
+constexpr std::uint64_t STARVED_FRAMES = 4;
+constexpr double STARVED_SPARE_MS = 14;
 // Once nothing is left to make ahead, a look now and then is enough.
 constexpr std::uint64_t SETTLED_FRAMES = 24;
 constexpr std::size_t AHEAD_FRAMES = 2;  // Frame buffers' worth of bitmaps made ahead, at most.
@@ -97,6 +101,7 @@ struct Renderer::State {
     bool valid = false;
     std::uint64_t frame = 0;
     std::uint64_t nextLookAhead = 0;  ///< The frame from which bitmaps are made ahead again.
+    std::uint64_t busyFrames = 0;     ///< In a row, that were due to look ahead and had no time to spare.
 };
 
 Renderer::Renderer(const View& view) : Renderer(view, Image(view.width, view.height)) {}
@@ -197,7 +202,7 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
 }
 
 std::vector<Rect> Renderer::draw(const DisplayObject& root) {
-    const auto begun = std::chrono::steady_clock::now();
+    const auto begun = clock_();
     const DrawList list = listContent(root, view_.toWindow);
     const std::uint64_t made = state_->cache.made();
     std::vector<Rect> rects = paint(list);
@@ -213,11 +218,16 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
 // A frame with time to spare makes the bitmaps of what is hidden now and will soon show.
 bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::time_point begun) {
     State& state = *state_;
-    const auto spare = [begun] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count() <
-               SPARE_MS;
+    if (state.frame++ < state.nextLookAhead) return false;
+    const double until = state.busyFrames >= STARVED_FRAMES ? STARVED_SPARE_MS : SPARE_MS;
+    const auto spare = [this, begun, until] {
+        return std::chrono::duration<double, std::milli>(clock_() - begun).count() < until;
     };
-    if (state.frame++ < state.nextLookAhead || !spare()) return false;
+    if (!spare()) {
+        ++state.busyFrames;
+        return false;
+    }
+    state.busyFrames = 0;
     const std::size_t before = state.cache.bytes();
     if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
                        AHEAD_FRAMES * paintedBytes(), spare)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     /// puppet grows; a test that compares pictures frame by frame wants no limit, which is the default.
     /// With a limit, a frame drawn quickly also makes ahead the bitmaps of hidden `foreseen` objects.
     void setRasterBudget(double ms) { rasterBudgetMs_ = ms; }
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    /// What tells how long a frame has taken so far, to know whether it has time to spare.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     const Image& frame() const { return frame_; }
     /// What the cached bitmaps take. It is bounded by a few frame buffers' worth.
@@ -59,6 +63,7 @@ private:
     View view_;
     Image frame_;
     double rasterBudgetMs_ = std::numeric_limits<double>::infinity();
+    Clock clock_ = std::chrono::steady_clock::now;
     std::unique_ptr<State> state_;
 };
 
