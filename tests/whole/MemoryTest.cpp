@@ -52,9 +52,13 @@ TEST(WholeGame, StaysUnder120MBWithItsWindowSoundAndNetworkAt640x960) {
 
 // Each retry lets go of the scene and all that it made, so the game is no larger after many than after a few.
 TEST(Retries, TwoHundredLeaveTheGameNoLarger) {
-    // Once a second of play, which keeps the renderer's pictures and bitmaps coming and going too.
+    // Once a second of play, which keeps the renderer's pictures and bitmaps coming and going too. The frames
+    // drawn fall at other moments of each retry, and the peak is highest when one falls where the renderer
+    // holds the most at once: it may rise by a megabyte or two until a hundred retries have met most such
+    // moments.
     constexpr int DRAWN_EVERY = 24;
-    constexpr int SETTLED_AFTER = 50;
+    constexpr int SETTLED_AFTER = 100;
+    constexpr int MEASURED = 200;
     const std::vector<Play> plays = parsePlays(R"(== a stage lost and tried again
 stage 1
 tap kasa_red
@@ -76,13 +80,12 @@ expect scene GameScene
     player.run();
     const std::vector<Step> again(lost.steps.begin() + 1, lost.steps.end());
     double settled = 0;
-    for (int retry = 2; retry <= 200; ++retry) {
+    for (int retry = 2; retry <= SETTLED_AFTER + MEASURED; ++retry) {
         player.run(again);
         if (retry == SETTLED_AFTER) settled = memoryFigure("VmHWM");
     }
     const double growth = memoryFigure("VmHWM") - settled;
-    std::cout << "The last " << 200 - SETTLED_AFTER << " retries grew the peak by " << growth / MB
-              << " MB.\n";
+    std::cout << "The last " << MEASURED << " retries grew the peak by " << growth / MB << " MB.\n";
     EXPECT_LT(growth, 2 * MB);
 }
 
