@@ -14,7 +14,34 @@ namespace fizzwick {
 /// A name that it does not know plays nothing and is reported through `Runtime::cueFailed`.
 class MySoundManager {
 public:
-    static constexpr double MAX_VOLUME = 2.5;
+    /// Volumes by hundredths, as the sound table writes them.
+    static constexpr double VOLME_0 = 0.0;
+    static constexpr double VOLME_10 = 0.1;
+    static constexpr double VOLME_20 = 0.2;
+    static constexpr double VOLME_30 = 0.3;
+    static constexpr double VOLME_40 = 0.4;
+    static constexpr double VOLME_50 = 0.5;
+    static constexpr double VOLME_60 = 0.6;
+    static constexpr double VOLME_70 = 0.7;
+    static constexpr double VOLME_80 = 0.8;
+    static constexpr double VOLME_90 = 0.9;
+    static constexpr double VOLME_100 = 1.0;
+    static constexpr double VOLME_110 = 1.1;
+    static constexpr double VOLME_120 = 1.2;
+    static constexpr double VOLME_130 = 1.3;
+    static constexpr double VOLME_140 = 1.4;
+    static constexpr double VOLME_150 = 1.5;
+    static constexpr double VOLME_160 = 1.6;
+    static constexpr double VOLME_170 = 1.7;
+    static constexpr double VOLME_180 = 1.8;
+    static constexpr double VOLME_190 = 1.9;
+    static constexpr double VOLME_200 = 2.0;
+    static constexpr double VOLME_210 = 2.1;
+    static constexpr double VOLME_220 = 2.2;
+    static constexpr double VOLME_230 = 2.3;
+    static constexpr double VOLME_240 = 2.4;
+    static constexpr double VOLME_250 = 2.5;
+    static constexpr double MAX_VOLUME = VOLME_250;
     static constexpr int DEFAULT_FADE_MS = 1000;
 
     MySoundManager();
