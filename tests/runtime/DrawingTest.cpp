@@ -229,6 +229,37 @@ fader:
     EXPECT_GT(late, 0) << "nothing waited";
 }
 
+// Faint art that comes to rest larger, as a spreading wave does at the end of its tween, waits too if the
+// bitmap it has at another size says that its own would make the frame late, even in a frame that has made
+// nothing yet.
+TEST(Drawing, FaintArtComingToRestLargerWaitsForItsBitmapIfItWouldBeLate) {
+    Sandbox box(R"(
+wave:
+  frames: 20
+  children:
+    - {use: ring, x: 200, y: 300, keys: {4: {scale: 2.6, alpha: 0.2, ease: linear}}}
+    - {use: disc, x: 450, y: 700})");
+    Clip& wave = box.place("wave");
+    Renderer paced(box.rig.renderer().view());
+    // Any bitmap takes longer than this to make, and a frame that has made none has not spent it.
+    paced.setRasterBudget(1e-6);
+    bool restWaited = false;
+    int settledAt = -1;
+    for (int tick = 0; tick < 16; ++tick) {
+        box.tick();
+        const std::vector<Rect> painted = paced.draw(runtime().stage());
+        Renderer whole(box.rig.renderer().view());
+        whole.draw(runtime().stage());
+        const int rows = differingRows(paced.frame(), whole.frame());
+        if (wave.currentFrame() == 4) restWaited = rows > 0;
+        if (rows == 0 && painted.empty() && settledAt < 0 && wave.currentFrame() > 4) settledAt = tick;
+        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+    }
+    EXPECT_TRUE(restWaited) << "the wave's bitmap at rest was made in a frame that it made late";
+    EXPECT_GE(settledAt, 0) << "the wave never got its own bitmap";
+    EXPECT_LE(settledAt, 12);
+}
+
 TEST(Drawing, ATickInWhichNothingChangedPaintsNothing) {
     Sandbox box(BUSY);
     Clip& busy = box.place("busy");

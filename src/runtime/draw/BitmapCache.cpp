@@ -139,8 +139,7 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
     }
     if (const auto standIn = nearest(key); standIn != entries_.end()) {
         const double made = static_cast<double>(standIn->first[7]) / SCALE_STEPS;
-        // Making a bitmap takes time in proportion to its area, near enough.
-        const double expected = standIn->second.ms * scale * scale / (made * made);
+        const double expected = expectedMs(*standIn, scale * scale);
         const auto since = waiting_.try_emplace(art->id(), frame_).first->second;
         if (rasterMs_ + expected > budgetMs && frame_ - since < LONGEST_WAIT) {
             standIn->second.lastUse = ++uses_;
@@ -197,9 +196,20 @@ void BitmapCache::use(Entry& entry) {
 
 bool BitmapCache::mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
                           double budgetMs) {
-    if (rasterMs_ < budgetMs || entries_.contains(keyOf(art, scaleX, scaleY, color))) return false;
+    const Key key = keyOf(art, scaleX, scaleY, color);
+    if (entries_.contains(key)) return false;
+    const auto other = nearest(key);
+    const double expected = other != entries_.end() ? expectedMs(*other, scaleX * scaleY) : 0;
+    if (rasterMs_ + expected < budgetMs) return false;
     const auto since = waiting_.try_emplace(art.id(), frame_).first->second;
     return frame_ - since < LONGEST_WAIT;
+}
+
+// Making a bitmap takes time in proportion to its area, near enough, so one of the same art at another size
+// tells how long a bitmap of `area` times the art's would take.
+double BitmapCache::expectedMs(const std::pair<const Key, Entry>& other, double area) {
+    const double made = static_cast<double>(other.first[7]) / SCALE_STEPS;
+    return other.second.ms * std::abs(area) / (made * made);
 }
 
 // Of the bitmaps of the same art in the same colour, scaled alike both ways and not mirrored, the nearest in

@@ -47,8 +47,9 @@ public:
     /// otherwise keep them beyond the budget for good.
     void endLookAhead();
 
-    /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: this
-    /// frame's rasterising is past `budgetMs`, and the art has not waited for a few frames already.
+    /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: making it
+    /// would take this frame's rasterising past `budgetMs`, as far as a bitmap of it at another size tells,
+    /// and the art has not waited for a few frames already.
     bool mayWait(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color,
                  double budgetMs);
 
@@ -75,6 +76,7 @@ private:
 
     static Key keyOf(const Artwork& art, double scaleX, double scaleY, const ColorTransform& color);
     std::map<Key, Entry>::iterator nearest(const Key& wanted);
+    static double expectedMs(const std::pair<const Key, Entry>& other, double area);
     Raster make(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
                 const ColorTransform& color);
     void use(Entry& entry);
