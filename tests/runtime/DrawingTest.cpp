@@ -169,6 +169,21 @@ TEST(Drawing, ATurnTooSmallToMoveAPixelIsNone) {
     EXPECT_NE(Matrix::placement(10, 20, 0.01, 1.5, 2).b, 0);
 }
 
+// A frame drawn by a renderer that keeps a pace, beside the same frame painted whole by a new one. The steady
+// disc at (450, 700) of the pacing tests is never out of date.
+struct PacedFrame {
+    int differingRows;
+    bool paintedNothing;
+};
+
+PacedFrame drawBesideWhole(Renderer& paced, int tick) {
+    const bool paintedNothing = paced.draw(runtime().stage()).empty();
+    Renderer whole(paced.view());
+    whole.draw(runtime().stage());
+    EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+    return {differingRows(paced.frame(), whole.frame()), paintedNothing};
+}
+
 // With no time to spare, art that grows is painted from the bitmap it has, and the frames then catch up.
 TEST(Drawing, GrowingArtStandsInWithAnOldBitmapUntilItsOwnIsMade) {
     Sandbox box(R"(
@@ -184,14 +199,9 @@ grower:
     int settledAt = -1;
     for (int tick = 0; tick < 16; ++tick) {
         box.tick();
-        const std::vector<Rect> painted = paced.draw(runtime().stage());
-        Renderer whole(box.rig.renderer().view());
-        whole.draw(runtime().stage());
-        const int rows = differingRows(paced.frame(), whole.frame());
+        const auto [rows, paintedNothing] = drawBesideWhole(paced, tick);
         if (rows > 0) ++differing;
-        if (rows == 0 && painted.empty() && settledAt < 0) settledAt = tick;
-        // Only the ring is ever out of date.
-        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+        if (rows == 0 && paintedNothing && settledAt < 0) settledAt = tick;
     }
     EXPECT_GT(differing, 0) << "nothing stood in";
     EXPECT_GE(settledAt, 4) << "done growing, the ring is drawn again, and then nothing is";
@@ -217,14 +227,10 @@ fader:
     int late = 0;
     for (int tick = 1; tick <= 16; ++tick) {
         box.tick();
-        paced.draw(runtime().stage());
-        Renderer whole(box.rig.renderer().view());
-        whole.draw(runtime().stage());
-        if (differingRows(paced.frame(), whole.frame()) > 0) {
+        if (drawBesideWhole(paced, tick).differingRows > 0) {
             ++late;
             EXPECT_LT(tick, 7) << "the group is no longer faint";
         }
-        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
     }
     EXPECT_GT(late, 0) << "nothing waited";
 }
@@ -247,13 +253,9 @@ wave:
     int settledAt = -1;
     for (int tick = 0; tick < 16; ++tick) {
         box.tick();
-        const std::vector<Rect> painted = paced.draw(runtime().stage());
-        Renderer whole(box.rig.renderer().view());
-        whole.draw(runtime().stage());
-        const int rows = differingRows(paced.frame(), whole.frame());
+        const auto [rows, paintedNothing] = drawBesideWhole(paced, tick);
         if (wave.currentFrame() == 4) restWaited = rows > 0;
-        if (rows == 0 && painted.empty() && settledAt < 0 && wave.currentFrame() > 4) settledAt = tick;
-        EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
+        if (rows == 0 && paintedNothing && settledAt < 0 && wave.currentFrame() > 4) settledAt = tick;
     }
     EXPECT_TRUE(restWaited) << "the wave's bitmap at rest was made in a frame that it made late";
     EXPECT_GE(settledAt, 0) << "the wave never got its own bitmap";
