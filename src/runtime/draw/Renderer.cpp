@@ -22,6 +22,9 @@ constexpr std::size_t CACHE_FRAMES = 6;
 constexpr std::size_t CACHE_FLOOR = 1U << 20U;
 // Damage over this share of the picture is worth a picture of the steady nodes beneath it.
 constexpr double UNDERLAY_DAMAGE = 0.25;
+// The picture beneath is copied from the last frame and mended, rather than painted whole, where the two
+// differ over less than this share of the picture.
+constexpr double UNDERLAY_MENDED = 0.5;
 // Frames that a larger run of nodes must have stood still before the picture beneath is made again to hold
 // them, so that a run that only pauses now and then does not cost a picture each time.
 constexpr std::size_t UNDERLAY_PATIENCE = 4;
@@ -94,6 +97,8 @@ std::size_t nodeHolding(const Stamps& stamps, std::size_t stamp) {
 struct Renderer::State {
     BitmapCache cache;
     Stamps shown;
+    Stamps last;             ///< Those of the frame before.
+    bool holdsLast = false;  ///< Whether the frame holds that one just as it was listed, with no stand-ins.
     std::deque<std::size_t> shared;  ///< Leading nodes that each recent frame shared with the one before.
     Underlay underlay;
     Layers layers;
@@ -142,6 +147,7 @@ std::size_t Renderer::cachedBytes() const {
 Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large) {
     State& state = *state_;
     Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
+    state.holdsLast = !fresh && state.standIns.empty();
     Point scrolled;
     if (fresh) {
         damage.add({0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()});
@@ -154,6 +160,7 @@ Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fre
                 damage = std::move(left);
                 scrolled = *by;
                 state.underlay.drop();
+                state.holdsLast = false;
             }
         }
     }
@@ -193,6 +200,15 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
     const double unit = view_.toWindow.a;
     if (fresh) return 0;  // Such a picture would hold nothing that this frame does not paint anyway.
     if (held > beneath && state.shared.size() > 1 && damage.area() > UNDERLAY_DAMAGE * picture.area()) {
+        // When a pop-up opens over a still scene, the last frame already shows most of what lies beneath: a
+        // copy of it, mended where it showed something else, costs a fraction of painting it all again.
+        if (state.holdsLast) {
+            const Region changed = damageBetween(state.last.all, state.shown.first(held), picture);
+            if (changed.area() < UNDERLAY_MENDED * picture.area()) {
+                state.underlay.copy(frame_, list, held, state.shown, changed, picture, state.cache, unit);
+                return held;
+            }
+        }
         state.underlay.capture(list, held, state.shown, picture, state.cache, unit, frame_.width(),
                                frame_.height());
         return held;
@@ -248,7 +264,7 @@ std::vector<Rect> Renderer::paint(const DrawList& list) {
     const Region damage = damageSince(stamps, picture, fresh, large);
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
     if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
-    state.shown = std::move(stamps);
+    state.last = std::exchange(state.shown, std::move(stamps));
 
     std::vector<Rect> rects = damage.rects();
     if (rects.empty()) return rects;

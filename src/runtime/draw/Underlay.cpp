@@ -33,6 +33,23 @@ void Underlay::capture(std::span<const DrawNode> list, std::size_t count, const 
     remember(stamps);
 }
 
+void Underlay::copy(const Image& shown, std::span<const DrawNode> list, std::size_t count,
+                    const Stamps& stamps, const Region& changed, const Rect& picture, BitmapCache& cache,
+                    double unit) {
+    if (!image_ || image_->width() != shown.width() || image_->height() != shown.height())
+        image_.emplace(shown.width(), shown.height());
+    {
+        const Context cr = image_->context();
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr.get(), shown.surface(), 0, 0);
+        cairo_paint(cr.get());
+    }
+    if (changed.area() > 0) paint(list.first(count), picture, cache, unit, &changed);
+    cairo_surface_flush(image_->surface());
+    count_ = count;
+    remember(stamps);
+}
+
 void Underlay::paint(std::span<const DrawNode> list, const Rect& picture, BitmapCache& cache, double unit,
                      const Region* within) {
     const Context cr = image_->context();

@@ -29,6 +29,11 @@ public:
     void capture(std::span<const DrawNode> list, std::size_t count, const Stamps& stamps, const Rect& picture,
                  BitmapCache& cache, double unit, int width, int height);
 
+    /// Makes the picture hold the list's first `count` nodes from `shown`, a frame that differs from them
+    /// only within `changed`, where they are painted again.
+    void copy(const Image& shown, std::span<const DrawNode> list, std::size_t count, const Stamps& stamps,
+              const Region& changed, const Rect& picture, BitmapCache& cache, double unit);
+
     /// Copies the picture into the context's clip.
     void paintInto(cairo_t* cr) const;
 
