@@ -356,8 +356,12 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
               static_cast<std::uint16_t>(std::lround(alpha * 256)),
               bitmap.width()};
     const RowBlender blend = blenderFor(scan);
-    const std::int64_t width = (bitmap.width() - 1) * ONE;
-    const std::int64_t height = (bitmap.height() - 1) * ONE;
+    // A sample reads the pixel it falls in and those to its right and below, which must lie in the bitmap, so
+    // it can take ink from a pixel or two short of the octagon's sides.
+    const int columnsFrom = std::max(0, ink.left - 1);
+    const int columnsTo = std::min(bitmap.width() - 1, ink.right + 1);
+    const int rowsFrom = std::max(0, ink.top - 1);
+    const int rowsTo = std::min(bitmap.height() - 1, ink.bottom + 1);
     const std::unique_ptr<cairo_rectangle_list_t, void (*)(cairo_rectangle_list_t*)> clip(
         cairo_copy_clip_rectangle_list(cr), cairo_rectangle_list_destroy);
     for (int i = 0; i < clip->num_rectangles; ++i) {
@@ -370,12 +374,8 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
             const std::int64_t v = fixed(m.d * (y - from.y) + m.ty) - left * dv;
             auto first = static_cast<std::int64_t>(area.left());
             auto end = static_cast<std::int64_t>(area.right());
-            keepWithin(u, du, width, first, end);
-            keepWithin(v, dv, height, first, end);
-            // A sample reads the pixel it falls in and those to its right and below, so it can take ink from
-            // a pixel or two short of the octagon's sides.
-            keepBetween(u, du, ink.left - 1, ink.right + 1, first, end);
-            keepBetween(v, dv, ink.top - 1, ink.bottom + 1, first, end);
+            keepBetween(u, du, columnsFrom, columnsTo, first, end);
+            keepBetween(v, dv, rowsFrom, rowsTo, first, end);
             keepBetween(u + v, du + dv, ink.sumLow - 2, ink.sumHigh + 2, first, end);
             keepBetween(u - v, du - dv, ink.differenceLow - 2, ink.differenceHigh + 2, first, end);
             if (first >= end) continue;
