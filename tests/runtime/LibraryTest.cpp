@@ -88,6 +88,34 @@ act:
     }
 }
 
+// Parts are dressed again only when their art or its colours change, whichever look the colours come from.
+TEST(Library, PuppetsRecolourTheirPartsAsCostumesComeAndGo) {
+    Sandbox box(R"(
+doll:
+  paint: {color: "#00F"}
+  bones: {hip: {art: ball}}
+  costumes: {green: {hip: {color: "#0F0"}}, blue: {hip: {color: "#00F"}}}
+act:
+  frames: 9
+  children:
+    - name: doll
+      puppet: doll
+      x: 100
+      y: 100
+      keys: {3: {costume: green}, 5: {costume: blue}, 7: {costume: green}, 9: {costume: none}}
+)",
+                R"(<g id="ball"><circle r="50" fill="currentColor"/></g>)");
+    Clip& act = box.place("act");
+    for (const auto& [frame, colour] : {std::pair{1, 0xFF0000FFU},
+                                        {3, 0xFF00FF00U},
+                                        {5, 0xFF0000FFU},
+                                        {7, 0xFF00FF00U},
+                                        {9, 0xFF0000FFU}}) {
+        act.gotoAndStop(frame);
+        EXPECT_EQ(box.rig.draw().pixel(100, 100), colour) << frame;
+    }
+}
+
 // A scene that is gone takes what was read for it along once the scene after it has also started, but what
 // was carried off from it keeps what it needs.
 TEST(Library, WhatNobodyHoldsIsLetGoAndWhatIsCarriedOffKeepsItsDefinition) {

@@ -30,13 +30,26 @@ struct Bend {
     Matrix matrix() const { return Matrix::placement(x, y, rotation, 1 + growX, 1 + growY); }
 };
 
+/// What a bone shows, as the looks laid over it say. It points into them, so they must outlive it: a puppet
+/// builds its bones' looks again every tick, and copying their colours each time was most of that tick.
+struct WornLook {
+    const Library::Entry* art = nullptr;
+    double z = 0;
+    const std::string* fill = nullptr;  ///< Null for none, as are the others.
+    const std::string* color = nullptr;
+    const std::string* line = nullptr;
+
+    /// Whether the two show the same art in the same colours.
+    bool showsAs(const WornLook& other) const;
+};
+
 /// What a bone shows. Whatever is unset is left to the layers below.
 struct Look {
     std::optional<const Library::Entry*> art;  ///< Null for nothing.
     std::optional<double> z;
     std::optional<std::string> fill, color, line;
 
-    void layOver(Look& below) const;
+    void layOver(WornLook& below) const;
 
     friend bool operator==(const Look&, const Look&) = default;
 };

@@ -1,5 +1,6 @@
 #include "runtime/display/Puppet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -58,16 +59,16 @@ public:
 
 class Puppet::Part final : public Jointed<Shape> {
 public:
-    void wear(const Look& look) {
-        if (look == worn_) return;
+    void wear(const WornLook& look) {
+        if (look.showsAs(worn_)) return;
         worn_ = look;
-        const Library::Entry* art = look.art.value_or(nullptr);
-        const Paint paint{look.fill.value_or(""), look.color.value_or(""), look.line.value_or("")};
-        setArtwork(art != nullptr ? runtime().library.drawing(*art, paint) : nullptr);
+        const auto text = [](const std::string* value) { return value == nullptr ? std::string() : *value; };
+        const Paint paint{text(look.fill), text(look.color), text(look.line)};
+        setArtwork(look.art != nullptr ? runtime().library.drawing(*look.art, paint) : nullptr);
     }
 
 private:
-    Look worn_;
+    WornLook worn_;  ///< Its strings lie in the puppet's definition, which outlives every part.
 };
 
 class Puppet::Held final : public Jointed<Clip> {
@@ -171,18 +172,20 @@ Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
 }
 
 void Puppet::arrange() {
-    std::vector<Joint> joints;
-    joints.reserve(def_.bones.size());
+    std::vector<Joint>& joints = joints_;
+    joints.clear();
     for (const PuppetDef::Bone& bone : def_.bones) {
-        joints.push_back({bone.rest, def_.paint});
+        joints.push_back({bone.rest});
+        def_.paint.layOver(joints.back().look);
         bone.look.layOver(joints.back().look);
     }
     applyOverlays(joints);
 
-    std::vector<std::pair<double, DisplayObject*>> stack;
+    std::vector<std::pair<double, DisplayObject*>>& stack = stack_;
+    stack.clear();
     for (int bone = 0; bone < std::ssize(joints); ++bone) {
         const Matrix& matrix = matrixOf(joints, bone);
-        const double z = joints[bone].look.z.value_or(0);
+        const double z = joints[bone].look.z;
         if (const auto track = acting_->props.find(bone); track != acting_->props.end()) {
             const Prop& prop = track->second.reachedAt(frame_.value_or(1));
             if (Held* held = hold(bone, prop)) {
@@ -195,7 +198,13 @@ void Puppet::arrange() {
         parts_[bone]->wear(joints[bone].look);
         stack.emplace_back(z, parts_[bone]);
     }
-    std::ranges::stable_sort(stack, {}, [](const auto& entry) { return entry.first; });
+    // By depth, bones with the same depth in their order. Depths seldom change, so the stack is nearly in
+    // order and an insertion sort does little work and needs no memory.
+    for (auto entry = stack.begin(); entry != stack.end(); ++entry) {
+        const auto place = std::upper_bound(stack.begin(), entry, entry->first,
+                                            [](double z, const auto& other) { return z < other.first; });
+        std::rotate(place, entry, std::next(entry));
+    }
     for (int i = 0; i < std::ssize(stack); ++i) {
         if (&childAt(i) != stack[i].second) setChildIndex(*stack[i].second, i);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/assets/PuppetDef.h"
@@ -26,7 +27,7 @@ private:
     /// A bone as it stands at the moment.
     struct Joint {
         Bend bend;
-        Look look;
+        WornLook look;
         std::optional<Matrix> matrix;
     };
     struct Running {
@@ -50,6 +51,9 @@ private:
     Running running_;
     Running fading_;  ///< The cycle before, which gives way over a few ticks.
     int fadeTicksLeft_ = 0;
+    // Kept from one arrangement to the next for their memory alone.
+    std::vector<Joint> joints_;
+    std::vector<std::pair<double, DisplayObject*>> stack_;
 };
 
 }  // namespace fizzwick
