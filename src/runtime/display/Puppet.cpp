@@ -113,7 +113,7 @@ void Puppet::step() {
 void Puppet::applyOverlays(std::vector<Joint>& joints) const {
     const int frame = frame_.value_or(1);
     const std::string& view = acting_->view.reachedAt(frame);
-    const bool blinking = ticks_ % BLINK_PERIOD < BLINK_TICKS;
+    const bool blinking = moment().blinking;
 
     const auto apply = [&](const std::map<int, Overlay::Change>& changes, double weight, bool withLook) {
         for (const auto& [bone, change] : changes) {
@@ -171,7 +171,17 @@ Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
     return held;
 }
 
+Puppet::Moment Puppet::moment() const {
+    return {frame_.value_or(1), ticks_ % BLINK_PERIOD < BLINK_TICKS,
+            running_.cycle,     running_.shownTime,
+            fading_.cycle,      fading_.shownTime,
+            fadeTicksLeft_};
+}
+
 void Puppet::arrange() {
+    const Moment now = moment();
+    if (arranged_ == now) return;
+    arranged_ = now;
     std::vector<Joint>& joints = joints_;
     joints.clear();
     for (const PuppetDef::Bone& bone : def_.bones) {

@@ -35,8 +35,22 @@ private:
         double time = 0;
         double shownTime = 0;
     };
+    /// All that decides how the bones stand. An idler's cycle moves on one tick in a few, and on the others
+    /// there is nothing to arrange.
+    struct Moment {
+        int frame = 0;
+        bool blinking = false;
+        const Cycle* cycle = nullptr;
+        double shownTime = 0;
+        const Cycle* fadingCycle = nullptr;
+        double fadingTime = 0;
+        int fadeTicksLeft = 0;
+
+        friend bool operator==(const Moment&, const Moment&) = default;
+    };
 
     void step() override;
+    Moment moment() const;
     void arrange();
     void applyOverlays(std::vector<Joint>& joints) const;
     const Matrix& matrixOf(std::vector<Joint>& joints, int bone) const;
@@ -51,6 +65,7 @@ private:
     Running running_;
     Running fading_;  ///< The cycle before, which gives way over a few ticks.
     int fadeTicksLeft_ = 0;
+    std::optional<Moment> arranged_;  ///< The last that the bones were arranged for.
     // Kept from one arrangement to the next for their memory alone.
     std::vector<Joint> joints_;
     std::vector<std::pair<double, DisplayObject*>> stack_;
