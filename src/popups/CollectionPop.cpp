@@ -34,6 +34,18 @@ void CollectionPop::_open() {
     indexNo_ =
         static_cast<int>(std::ranges::find(collectionNoVector_, collectionNo) - collectionNoVector_.begin());
     _reload();
+    heading_ = 1;
+    foreseeAhead(false);
+}
+
+void CollectionPop::_close() {
+    PopUp::_close();
+    foreseeAhead(false);
+}
+
+void CollectionPop::call_opened() {
+    PopUp::call_opened();
+    foreseeAhead(true);
 }
 
 void CollectionPop::play_loop() {
@@ -41,6 +53,7 @@ void CollectionPop::play_loop() {
     if (moveFlg_ && ++moveCnt_ > MOVE_CNT_MAX) {
         moveFlg_ = false;
         card_mc.show();
+        if (isOpened()) foreseeAhead(true);
     }
 }
 
@@ -48,16 +61,31 @@ void CollectionPop::browse(int direction) {
     if (moveFlg_ || !isListed(indexNo_ + direction)) return;
     main.soundMaster->playSE(SoundMaster::SE_Click);
     indexNo_ += direction;
+    heading_ = direction;
     collectionNo = collectionNoVector_[static_cast<std::size_t>(indexNo_)];
-    slideCard(direction > 0 ? "rightToCenter_mc" : "leftToCenter_mc", collectionNo);
-    slideCard(direction > 0 ? "centerToLeft_mc" : "centerToRight_mc", card_.getNumber());
+    foreseeAhead(false);
+    (direction > 0 ? rightToCenter_ : leftToCenter_).show(collectionNo);
+    (direction > 0 ? centerToLeft_ : centerToRight_).show(card_.getNumber());
     _reload();
 }
 
-void CollectionPop::slideCard(std::string_view holderName, int card) {
-    Clip& holder = child(holderName);
-    CollectionCard(holder.child("_in"))._set(card);
+void CollectionPop::Slide::show(int card) {
+    if (face.getNumber() != card) face._set(card);
     holder.gotoAndPlay(2);
+}
+
+// On a large screen a card's bitmap takes longer than a tick to make, and a step would stall on its first
+// frame. So while a card stands still, the holder that would bring in the next card the way the last step
+// went, hidden between steps, already holds it, and its bitmaps are made ahead; not while the viewer opens,
+// which would stall instead. One card ahead is all that a small screen has memory to spare for.
+void CollectionPop::foreseeAhead(bool foreseen) {
+    const int index = indexNo_ + heading_;
+    Slide& ahead = heading_ > 0 ? rightToCenter_ : leftToCenter_;
+    (heading_ > 0 ? leftToCenter_ : rightToCenter_).holder.foreseen = false;
+    ahead.holder.foreseen = foreseen && isWon(index);
+    if (!ahead.holder.foreseen) return;
+    const int card = collectionNoVector_[static_cast<std::size_t>(index)];
+    if (ahead.face.getNumber() != card) ahead.face._set(card);
 }
 
 void CollectionPop::_reload() {

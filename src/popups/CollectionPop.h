@@ -20,13 +20,23 @@ public:
 
     void _init() override;
     void _open() override;
+    void _close() override;
+    void call_opened() override;
     void play_loop() override;
 
 private:
     static constexpr int MOVE_CNT_MAX = 4;
 
     void browse(int direction);
-    void slideCard(std::string_view holderName, int card);
+    /// One of the four holders that slide a card in or out, and the card it holds.
+    struct Slide {
+        Clip& holder;
+        CollectionCard face{holder.child("_in")};
+
+        void show(int card);
+    };
+
+    void foreseeAhead(bool foreseen);
     void _reload();
     bool isListed(int index) const;
     bool isWon(int index) const;
@@ -35,12 +45,17 @@ private:
     Clip& next_btn = child("next_btn");
     Clip& prev_btn = child("prev_btn");
     CollectionCard card_{card_mc};
+    Slide rightToCenter_{child("rightToCenter_mc")};
+    Slide centerToLeft_{child("centerToLeft_mc")};
+    Slide leftToCenter_{child("leftToCenter_mc")};
+    Slide centerToRight_{child("centerToRight_mc")};
 
     std::function<void(int)> onCardShown_;
     std::vector<int> collectionNoVector_;
     int indexNo_ = 0;
     bool moveFlg_ = false;  ///< The centre card is hidden while the sliding ones pass.
     int moveCnt_ = 0;
+    int heading_ = 1;  ///< The way of the last step, or onwards.
 };
 
 }  // namespace fizzwick

@@ -67,6 +67,39 @@ TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {
     EXPECT_FALSE(player.sees("collectionPop"));
 }
 
+// The card that a step onwards would bring in is made ahead while the viewer stands open and still, and only
+// then; after a step back, the one before.
+TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
+    MenuPlayer player;
+    player.haveWon({1, 4, 30});
+    player.reachCollection();
+    const auto ready = [&] {
+        std::string held;
+        for (const char* holder : {"leftToCenter_mc", "rightToCenter_mc"}) {
+            const std::string path = "collectionPop." + std::string(holder);
+            held += player.at(path).foreseen ? player.reads(path + "._in.no_text") : "-";
+        }
+        return held;
+    };
+
+    player.tap(slot(4));
+    player.tick();
+    EXPECT_EQ(ready(), "--") << "while it opens";
+    player.tick(12);
+    EXPECT_EQ(ready(), "-No.031");
+
+    player.tap("collectionPop.next_btn");
+    EXPECT_EQ(ready(), "--") << "while a card slides";
+    player.tick(6);
+    EXPECT_EQ(ready(), "--") << "the last card has none after it";
+    player.tap("collectionPop.prev_btn");
+    player.tick(6);
+    EXPECT_EQ(ready(), "No.002-");
+
+    player.tapAndWait("collectionPop.haikei");
+    EXPECT_EQ(ready(), "--") << "once closed";
+}
+
 TEST(CardViewer, HasNoShareButtonOnAndroid) {
     for (const Platform platform : {Platform::Ios, Platform::Android}) {
         MenuPlayer player(on(platform));
