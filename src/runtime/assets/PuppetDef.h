@@ -31,7 +31,7 @@ struct Bend {
 };
 
 /// What a bone shows, as the looks laid over it say. It points into them, so they must outlive it: a puppet
-/// builds its bones' looks again every tick, and copying their colours each time was most of that tick.
+/// builds its bones' looks again every tick, and copying their colours each time was a good part of it.
 struct WornLook {
     const Library::Entry* art = nullptr;
     double z = 0;
@@ -50,8 +50,6 @@ struct Look {
     std::optional<std::string> fill, color, line;
 
     void layOver(WornLook& below) const;
-
-    friend bool operator==(const Look&, const Look&) = default;
 };
 
 /// What a pose, face, view, costume or cycle key says about bones, by bone index.

@@ -113,7 +113,7 @@ void Puppet::step() {
 void Puppet::applyOverlays(std::vector<Joint>& joints) const {
     const int frame = frame_.value_or(1);
     const std::string& view = acting_->view.reachedAt(frame);
-    const bool blinking = moment().blinking;
+    const bool blinking = isBlinking();
 
     const auto apply = [&](const std::map<int, Overlay::Change>& changes, double weight, bool withLook) {
         for (const auto& [bone, change] : changes) {
@@ -171,11 +171,18 @@ Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
     return held;
 }
 
+bool Puppet::isBlinking() const {
+    return ticks_ % BLINK_PERIOD < BLINK_TICKS;
+}
+
 Puppet::Moment Puppet::moment() const {
-    return {frame_.value_or(1), ticks_ % BLINK_PERIOD < BLINK_TICKS,
-            running_.cycle,     running_.shownTime,
-            fading_.cycle,      fading_.shownTime,
-            fadeTicksLeft_};
+    return {.frame = frame_.value_or(1),
+            .blinking = isBlinking(),
+            .cycle = running_.cycle,
+            .shownTime = running_.shownTime,
+            .fadingCycle = fading_.cycle,
+            .fadingTime = fading_.shownTime,
+            .fadeTicksLeft = fadeTicksLeft_};
 }
 
 void Puppet::arrange() {

@@ -50,6 +50,7 @@ private:
     };
 
     void step() override;
+    bool isBlinking() const;
     Moment moment() const;
     void arrange();
     void applyOverlays(std::vector<Joint>& joints) const;
