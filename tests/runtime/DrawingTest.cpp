@@ -21,6 +21,7 @@
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Halo.h"
+#include "runtime/draw/Layers.h"
 #include "runtime/draw/Lettering.h"
 #include "runtime/draw/Look.h"
 #include "runtime/draw/Resample.h"
@@ -664,6 +665,47 @@ TEST(Drawing, TheCacheKeepsBitmapsMadeAheadApart) {
     cache.get(shown[0], 2, 2, {});
     cache.trim(0, {});
     EXPECT_EQ(cache.bytes(), 0U) << "its art is gone";
+}
+
+// A bitmap made ahead tells what the same art at another size would cost, as one made in a frame does: art
+// that grows out of it may stand in or wait rather than make the frame late.
+TEST(Drawing, ABitmapMadeAheadTellsWhatAnotherSizeWouldCost) {
+    BitmapCache cache;
+    const auto art = std::make_shared<Box>(Rect{0, 0, 300, 300}, 0x993366);
+    cache.trim(1U << 24U, {});
+    ASSERT_TRUE(cache.prepare(art, 1, 1, {}, 1U << 24U));
+    // Any bitmap takes longer than this to make.
+    constexpr double BUDGET_MS = 1e-6;
+    EXPECT_TRUE(cache.mayWait(*art, 2, 2, {}, BUDGET_MS));
+    const BitmapCache::Near near = cache.getNear(art, 2, {}, BUDGET_MS);
+    EXPECT_EQ(near.scale, 1) << "the bitmap made ahead stands in";
+}
+
+// A new picture of a fading group may take the memory of one that this frame has not asked for, which would
+// go at its end, but never that of one in use; and it starts clear.
+TEST(Drawing, ANewPictureReusesOnlyOneThatThisFrameLeftAside) {
+    const auto painted = [](int width, int height) {
+        Image image(width, height);
+        const Context cr = image.context();
+        setColor(cr.get(), 0xFF8800);
+        cairo_paint(cr.get());
+        return image;
+    };
+    Layers layers;
+    layers.beginFrame(true);
+    ASSERT_TRUE(layers.worthKeeping(1) && layers.worthKeeping(2));
+    const unsigned char* inUse = layers.keep(1, {painted(40, 30), {}}).image.data();
+    const unsigned char* leftAside = layers.keep(2, {painted(40, 30), {}}).image.data();
+    layers.endFrame();
+
+    layers.beginFrame(false);
+    ASSERT_NE(layers.find(1), nullptr);
+    const Image reused = layers.reuse(40, 30);
+    EXPECT_EQ(reused.data(), leftAside);
+    EXPECT_EQ(reused.pixel(20, 15), 0U) << "it starts clear";
+    EXPECT_NE(layers.reuse(40, 30).data(), inUse);
+    EXPECT_EQ(layers.find(1)->image.pixel(20, 15), 0xFFFF8800U);
+    EXPECT_EQ(layers.reuse(41, 30).width(), 41) << "none of that size";
 }
 
 // What is no longer foreseen, as the icons of a page turned away from, has no place beyond the budget: a look

@@ -168,9 +168,13 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     }
     const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
     if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
+    // Its time is kept as that of any other, to tell what the same art at another size would cost a frame.
+    const auto start = std::chrono::steady_clock::now();
     Raster raster = make(art, scaleX, scaleY, color);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     aheadBytes_ += raster.image.bytes();
-    entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, 0, true, look_});
+    entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, ms, true, look_});
     return true;
 }
 

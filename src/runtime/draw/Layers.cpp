@@ -1,6 +1,9 @@
 #include "runtime/draw/Layers.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "runtime/draw/Cairo.h"
 
 namespace fizzwick {
 
@@ -17,6 +20,23 @@ bool Layers::worthKeeping(std::uint64_t content) {
 
 const Layers::Layer& Layers::keep(std::uint64_t content, Layer layer) {
     return kept_.insert_or_assign(content, std::move(layer)).first->second;
+}
+
+// A picture this frame has not asked for, such as that of a pop-up which changes as it fades in, is let go at
+// the end of the frame anyway. Its memory serves the new picture: mapping a screen's worth anew costs more
+// than clearing it, and the two are not held at once.
+Image Layers::reuse(int width, int height) {
+    const auto stale = std::ranges::find_if(kept_, [&](const auto& entry) {
+        const Image& image = entry.second.image;
+        return !asked_.contains(entry.first) && image.width() == width && image.height() == height;
+    });
+    if (stale == kept_.end()) return {width, height};
+    Image image = std::move(stale->second.image);
+    kept_.erase(stale);
+    const Context cr = image.context();
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr.get());
+    return image;
 }
 
 Layers::Body& Layers::body(std::uintptr_t id) {

@@ -34,6 +34,9 @@ public:
     /// of every group is being painted anyway.
     bool worthKeeping(std::uint64_t content);
     const Layer& keep(std::uint64_t content, Layer layer);
+    /// A clear image of that size for a new picture: the memory of a kept one that this frame has not asked
+    /// for, if there is one, else new.
+    Image reuse(int width, int height);
     /// That of the body `id`, empty the first time.
     Body& body(std::uintptr_t id);
 

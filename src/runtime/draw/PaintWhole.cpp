@@ -20,9 +20,11 @@ bool holds(const Layers::Layer& layer, const Rect& room) {
 }
 
 // With a clear border of a pixel all round, for the resampler.
-Layers::Layer blank(const Rect& room) {
+Layers::Layer blank(const Rect& room, Layers* layers) {
     const Rect framed = room.inflated(1);
-    return {Image(static_cast<int>(framed.width), static_cast<int>(framed.height)), {framed.x, framed.y}};
+    const auto width = static_cast<int>(framed.width);
+    const auto height = static_cast<int>(framed.height);
+    return {layers != nullptr ? layers->reuse(width, height) : Image(width, height), {framed.x, framed.y}};
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
     for (const DrawNode& member : group.members) looks.push_back(running = mix(running, nodeLook(member)));
 
     std::vector<Rect> standIns;
-    Layers::Layer picture = blank(room);
+    Layers::Layer picture = blank(room, layers_);
     std::size_t from = 0;
     if (layers_ != nullptr) {
         Layers::Body& body = layers_->body(group.body);
@@ -81,7 +83,7 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
         if (!body.base || body.held > same || !holds(*body.base, reach(body.held))) {
             body.base.reset();
             if (same > 0 && !reach(same).empty()) {
-                Layers::Layer base = blank(reach(same));
+                Layers::Layer base = blank(reach(same), layers_);
                 paintInto(base, reach(same), layers_, 1, standIns,
                           [&](Painter& inner) { inner.paint(std::span(group.members).first(same)); });
                 if (standIns.empty()) body.base = std::move(base);

@@ -160,7 +160,8 @@ void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
 Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask,
                                  bool& waited) const {
     const Rect room = area.intersected(targetArea()).roundedOut();
-    Layers::Layer layer{Image(static_cast<int>(room.width), static_cast<int>(room.height)), {room.x, room.y}};
+    Layers::Layer layer{layers_->reuse(static_cast<int>(room.width), static_cast<int>(room.height)),
+                        {room.x, room.y}};
     std::vector<Rect> standIns;
     paintInto(layer, room, nullptr, opacity_ * group.alpha, standIns,
               [&](Painter& inner) { inner.paintMasked(group, shapedMask); });
