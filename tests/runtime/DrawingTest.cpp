@@ -765,6 +765,38 @@ other:
     EXPECT_EQ(differingRows(paced.frame(), whole.frame()), 0);
 }
 
+// A body painted whole is often hidden shrunk, at the start of the tween that brings it in: what is made
+// ahead for it is what it will need at its full size.
+TEST(Drawing, AShrunkBodyPaintedWholeHasItsBitmapsMadeAheadForItsFullSize) {
+    Sandbox box(R"(
+card:
+  children:
+    - {name: body, whole: true, scale: 0.2, rot: 20, children: [{use: disc}, {use: ring, x: 60, rot: 10}]})");
+    box.place("disc").moveTo({100, 100});
+    Clip& card = box.place("card");
+    card.moveTo({300, 300});
+    card.foreseen = true;
+    card.hide();
+    Renderer plain(box.rig.renderer().view());
+    plain.draw(runtime().stage());
+    Renderer paced(box.rig.renderer().view());
+    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+    }
+    const std::size_t ahead = paced.cachedBytes();
+    ASSERT_GT(ahead, plain.cachedBytes()) << "nothing was made ahead";
+
+    DisplayObject& body = card.child("body");
+    body.setScale(0.9);
+    body.setRotation(-4);
+    card.show();
+    box.tick();
+    paced.draw(runtime().stage());
+    EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the card came to its full size";
+}
+
 // Once nothing is left to make ahead, the renderer looks again only now and then; but new art on show, as
 // when a scene or a pop-up comes in, sends it looking at once, for what is hidden beside it may show soon.
 TEST(Drawing, NewArtOnShowSendsTheRendererLookingAhead) {

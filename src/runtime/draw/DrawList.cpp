@@ -52,16 +52,19 @@ void measure(DrawNode& node) {
 
 // Where an object painted whole would be listed at rest: upright, at its parent's size, and with its origin
 // at the origin, so that its members' places stay the same however it moves. None if it is at rest already,
-// or if a picture would not do.
-std::optional<Matrix> restFor(const DisplayObject& object, const Matrix& above) {
-    const bool upright = above.a > 0 && above.b == 0 && above.c == 0 && above.d > 0;
+// or if a picture would not do. Hidden art made ahead is made for the picture whatever its size now: a body
+// is often hidden shrunk, at the start of a tween that ends at its full size.
+std::optional<Matrix> restFor(const DisplayObject& object, const Inherited& above) {
+    const Matrix& parent = above.matrix;
+    const bool upright = parent.a > 0 && parent.b == 0 && parent.c == 0 && parent.d > 0;
     if (!object.paintedWhole || object.mask || !upright) return std::nullopt;
     const Matrix own = object.matrix();
     if (own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1) return std::nullopt;
     const double determinant = own.a * own.d - own.b * own.c;
     const double larger = std::max(std::hypot(own.a, own.b), std::hypot(own.c, own.d));
-    if (determinant < WHOLE_SMALLEST * WHOLE_SMALLEST || larger > WHOLE_LARGEST) return std::nullopt;
-    return Matrix{above.a, 0, 0, above.d, 0, 0};
+    const bool fits = determinant >= WHOLE_SMALLEST * WHOLE_SMALLEST && larger <= WHOLE_LARGEST;
+    if (!fits && !above.foreseeing) return std::nullopt;
+    return Matrix{parent.a, 0, 0, parent.d, 0, 0};
 }
 
 void addObject(DrawList& list, const DisplayObject& object, const Inherited& above);
@@ -95,7 +98,7 @@ void addObject(DrawList& list, const DisplayObject& object, const Inherited& abo
         state.matrix.tx = std::round(state.matrix.tx);
         state.matrix.ty = std::round(state.matrix.ty);
     }
-    if (const std::optional<Matrix> rest = restFor(object, above.matrix)) {
+    if (const std::optional<Matrix> rest = restFor(object, above)) {
         DrawNode picture{.matrix = state.matrix * rest->inverted(),
                          .alpha = alpha,
                          .body = reinterpret_cast<std::uintptr_t>(&object)};
