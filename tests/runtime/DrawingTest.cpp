@@ -578,6 +578,29 @@ TEST(Drawing, ANewImageIsClearWhateverTheLastOneHeld) {
     Image::keepFreed(0);
 }
 
+// Memory kept ready for an image of the frame's size is held once, within the limit, and the next such image
+// takes it.
+TEST(Drawing, MemoryIsKeptReadyForOneImageOfASize) {
+    Image::keepFreed(0);
+    Image::keepReady(1000, 1000);
+    EXPECT_EQ(Image::keptBytes(), 0U) << "beyond the limit";
+    Image::keepFreed(8U << 20U);
+    Image::keepReady(1000, 1000);
+    const std::size_t ready = Image::keptBytes();
+    EXPECT_GE(ready, 4000U * 1000U);
+    Image::keepReady(1000, 1000);
+    Image::keepReady(900, 1000);
+    EXPECT_EQ(Image::keptBytes(), ready) << "what is kept serves both";
+    {
+        const Image image(1000, 1000);
+        EXPECT_EQ(Image::keptBytes(), 0U);
+        EXPECT_EQ(image.pixel(999, 999), 0U);
+    }
+    EXPECT_EQ(Image::keptBytes(), ready) << "let go, it is kept again";
+    Image::keepFreed(0);
+    EXPECT_EQ(Image::keptBytes(), 0U);
+}
+
 TEST(Drawing, TheCacheIsBounded) {
     Sandbox box("{}", Sandbox::SHAPES, 160, 240);
     Clip& disc = box.place("disc");

@@ -65,6 +65,19 @@ public:
         return mapping;
     }
 
+    /// Whether a mapping for an image of `bytes` would be kept, none that is kept serving it.
+    bool lacks(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        return bytes <= limit_ && std::ranges::none_of(kept_, [&](const Mapping& mapping) {
+                   return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
+               });
+    }
+
+    std::size_t held() {
+        const std::scoped_lock lock(mutex_);
+        return held_;
+    }
+
     void give(const Mapping& mapping) {
         const std::scoped_lock lock(mutex_);
         if (mapping.bytes > limit_) {
@@ -115,12 +128,16 @@ void* hugeMapping(std::size_t bytes) {
     return pixels;
 }
 
-void* newMapping(std::size_t bytes) {
-    if (const std::optional<Mapping> kept = reservoir().take(bytes)) return kept->pixels;
+void* freshMapping(std::size_t bytes) {
     if (bytes >= HUGE_PAGE) return hugeMapping(bytes);
     void* pixels =
         mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     return pixels == MAP_FAILED ? nullptr : pixels;
+}
+
+void* newMapping(std::size_t bytes) {
+    if (const std::optional<Mapping> kept = reservoir().take(bytes)) return kept->pixels;
+    return freshMapping(bytes);
 }
 
 cairo_surface_t* newSurface(int width, int height) {
@@ -154,6 +171,18 @@ cairo_surface_t* newSurface(int width, int height) {
 
 void Image::keepFreed(std::size_t bytes) {
     reservoir().setLimit(bytes);
+}
+
+void Image::keepReady(int width, int height) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) *
+        static_cast<std::size_t>(height);
+    if (bytes < OWN_MAPPING_FROM || !reservoir().lacks(bytes)) return;
+    if (void* pixels = freshMapping(bytes)) reservoir().give({pixels, bytes});
+}
+
+std::size_t Image::keptBytes() {
+    return reservoir().held();
 }
 
 Image::Image(int width, int height) : Image(newSurface(width, height), width, height) {}

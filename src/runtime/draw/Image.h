@@ -26,6 +26,11 @@ public:
     /// Up to this many bytes of large images that were let go are kept for new ones, instead of going back
     /// to the system. None at first.
     static void keepFreed(std::size_t bytes);
+    /// Makes sure that what is kept holds memory for an image of that size, if the limit allows: the first
+    /// such image then costs no more than one made after another was let go.
+    static void keepReady(int width, int height);
+    /// Held for new images.
+    static std::size_t keptBytes();
 
     int width() const;
     int height() const;

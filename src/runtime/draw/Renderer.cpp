@@ -244,6 +244,9 @@ bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::t
         return false;
     }
     state.busyFrames = 0;
+    // The pictures that a pop-up or a fade needs are the frame's size, and the first memory of that size
+    // costs the system several times what memory let go and taken again does.
+    Image::keepReady(frame_.width(), frame_.height());
     const std::size_t before = state.cache.bytes();
     if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
                        AHEAD_FRAMES * paintedBytes(), spare)) {
