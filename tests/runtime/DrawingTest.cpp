@@ -597,6 +597,9 @@ TEST(Drawing, MemoryIsKeptReadyForOneImageOfASize) {
         EXPECT_EQ(image.pixel(999, 999), 0U);
     }
     EXPECT_EQ(Image::keptBytes(), ready) << "let go, it is kept again";
+    Image::keepFreed(ready + ready / 4);
+    { const Image smaller(700, 700); }
+    EXPECT_EQ(Image::keptBytes(), ready) << "the larger memory stays, the smaller goes";
     Image::keepFreed(0);
     EXPECT_EQ(Image::keptBytes(), 0U);
 }

@@ -90,11 +90,14 @@ public:
     }
 
 private:
+    // The smallest go first, the oldest of them first: a large mapping is the dearest to make again, and it
+    // is what the pictures of a whole frame need.
     void shrinkTo(std::size_t limit) {
         while (held_ > limit) {
-            munmap(kept_.front().pixels, kept_.front().bytes);
-            held_ -= kept_.front().bytes;
-            kept_.erase(kept_.begin());
+            const auto smallest = std::ranges::min_element(kept_, {}, &Mapping::bytes);
+            munmap(smallest->pixels, smallest->bytes);
+            held_ -= smallest->bytes;
+            kept_.erase(smallest);
         }
     }
 

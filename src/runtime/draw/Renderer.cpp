@@ -32,6 +32,9 @@ constexpr std::size_t UNDERLAY_PATIENCE = 4;
 // of their memory is kept at hand, which spares the system much of the work of mapping it again; more would
 // cost memory that a small window cannot spare beside the bitmaps made ahead.
 constexpr std::size_t FREED_FRAMES = 1;
+// From a frame of this size, memory for one more is kept ready. A smaller frame's pictures are mapped in a
+// millisecond or two, and a small window has little memory to spare.
+constexpr std::size_t READY_FROM = 4U << 20U;
 // A frame this damaged may be the last one moved, as when a stage pans; the move is made when it leaves less
 // than this share of the damage to paint.
 constexpr double SCROLL_DAMAGE = 0.5;
@@ -246,7 +249,7 @@ bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::t
     state.busyFrames = 0;
     // The pictures that a pop-up or a fade needs are the frame's size, and the first memory of that size
     // costs the system several times what memory let go and taken again does.
-    Image::keepReady(frame_.width(), frame_.height());
+    if (frame_.bytes() >= READY_FROM) Image::keepReady(frame_.width(), frame_.height());
     const std::size_t before = state.cache.bytes();
     if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
                        AHEAD_FRAMES * paintedBytes(), spare)) {
