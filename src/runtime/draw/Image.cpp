@@ -42,12 +42,9 @@ public:
 
     std::optional<Mapping> take(std::size_t bytes) {
         const std::scoped_lock lock(mutex_);
-        const auto fits = [&](const Mapping& mapping) {
-            return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
-        };
         auto best = kept_.end();
         for (auto at = kept_.begin(); at != kept_.end(); ++at) {
-            if (fits(*at) && (best == kept_.end() || at->bytes < best->bytes)) best = at;
+            if (serves(*at, bytes) && (best == kept_.end() || at->bytes < best->bytes)) best = at;
         }
         if (best == kept_.end()) return std::nullopt;
         Mapping mapping = *best;
@@ -68,9 +65,8 @@ public:
     /// Whether a mapping for an image of `bytes` would be kept, none that is kept serving it.
     bool lacks(std::size_t bytes) {
         const std::scoped_lock lock(mutex_);
-        return bytes <= limit_ && std::ranges::none_of(kept_, [&](const Mapping& mapping) {
-                   return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
-               });
+        return bytes <= limit_ &&
+               std::ranges::none_of(kept_, [&](const Mapping& mapping) { return serves(mapping, bytes); });
     }
 
     std::size_t held() {
@@ -90,6 +86,10 @@ public:
     }
 
 private:
+    static bool serves(const Mapping& mapping, std::size_t bytes) {
+        return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
+    }
+
     // The smallest go first, the oldest of them first: a large mapping is the dearest to make again, and it
     // is what the pictures of a whole frame need.
     void shrinkTo(std::size_t limit) {
