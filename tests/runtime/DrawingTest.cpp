@@ -752,6 +752,20 @@ TEST(Drawing, BitmapsMadeAheadThatALookNoLongerWantsJoinTheRest) {
     EXPECT_EQ(cache.bytes(), both / 2) << "the one not asked for again is still held apart";
 }
 
+// Ticks with the game's raster budget until the renderer holds more than one with no budget, which makes
+// nothing ahead, or gives up; what it then holds. Frames of a busy host may have no time to spare.
+std::size_t lookAhead(Sandbox& box, Renderer& paced) {
+    Renderer plain(box.rig.renderer().view());
+    plain.draw(runtime().stage());
+    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
+    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+    }
+    EXPECT_GT(paced.cachedBytes(), plain.cachedBytes()) << "nothing was made ahead";
+    return paced.cachedBytes();
+}
+
 // A pop-up parked out of sight has its bitmaps made in frames with time to spare, even where it is clear, so
 // that the frame it opens in makes none. What is hidden and not foreseen is left alone.
 TEST(Drawing, HiddenArtThatWillShowHasItsBitmapsMadeAhead) {
@@ -768,17 +782,8 @@ other:
     pop.foreseen = true;
     pop.hide();
     box.place("other").hide();
-    Renderer plain(box.rig.renderer().view());  // With no budget, it makes nothing ahead.
-    plain.draw(runtime().stage());
     Renderer paced(box.rig.renderer().view());
-    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
-    // Frames of a busy host may have no time to spare.
-    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
-        box.tick();
-        paced.draw(runtime().stage());
-    }
-    const std::size_t ahead = paced.cachedBytes();
-    EXPECT_GT(ahead, plain.cachedBytes()) << "nothing was made ahead";
+    const std::size_t ahead = lookAhead(box, paced);
 
     pop.moveTo({300, 300});
     pop.show();
@@ -803,16 +808,8 @@ card:
     card.moveTo({300, 300});
     card.foreseen = true;
     card.hide();
-    Renderer plain(box.rig.renderer().view());
-    plain.draw(runtime().stage());
     Renderer paced(box.rig.renderer().view());
-    paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
-    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
-        box.tick();
-        paced.draw(runtime().stage());
-    }
-    const std::size_t ahead = paced.cachedBytes();
-    ASSERT_GT(ahead, plain.cachedBytes()) << "nothing was made ahead";
+    const std::size_t ahead = lookAhead(box, paced);
 
     DisplayObject& body = card.child("body");
     body.setScale(0.9);

@@ -18,6 +18,10 @@ namespace {
 constexpr double SCALE_STEPS = 65536;      // Scales and colours are told apart to this fraction.
 constexpr std::uint64_t LONGEST_WAIT = 6;  // Frames that a bitmap may stand in for the one wanted.
 
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 BitmapCache::Raster mirrored(const BitmapCache::Raster& upright, const Matrix& mirror) {
     const auto& [source, corner, ink] = upright;
     const Rect box = mirror.map(Rect{corner.x, corner.y, 1.0 * source.width(), 1.0 * source.height()});
@@ -115,8 +119,7 @@ const BitmapCache::Raster& BitmapCache::get(const std::shared_ptr<const Artwork>
         const double before = rasterMs_;
         const auto start = std::chrono::steady_clock::now();
         Raster raster = make(art, scaleX, scaleY, color);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = msSince(start);
         rasterMs_ = before + ms;
         // Room is made before the new bitmap comes in, so that a frame full of new art, such as the first of
         // a scene, overshoots the budget by one bitmap and not by a whole scene's worth.
@@ -171,8 +174,7 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     // Its time is kept as that of any other, to tell what the same art at another size would cost a frame.
     const auto start = std::chrono::steady_clock::now();
     Raster raster = make(art, scaleX, scaleY, color);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = msSince(start);
     aheadBytes_ += raster.image.bytes();
     entries_.try_emplace(key, Entry{std::move(raster), art, ++uses_, ms, true, look_});
     return true;
