@@ -143,13 +143,20 @@ void* newMapping(std::size_t bytes) {
     return freshMapping(bytes);
 }
 
+// The bytes of the rows of an image of that size, if it has a mapping of its own; none if cairo keeps it.
+std::size_t ownMappingFor(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes =
+        static_cast<std::size_t>(std::max(stride, 0)) * static_cast<std::size_t>(height);
+    return bytes < OWN_MAPPING_FROM ? 0 : bytes;
+}
+
 cairo_surface_t* newSurface(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
+    const std::size_t bytes = ownMappingFor(width, height);
+    if (bytes == 0) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    if (stride <= 0 || bytes < OWN_MAPPING_FROM)
-        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 
     void* pixels = newMapping(bytes);
     if (pixels == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -177,10 +184,8 @@ void Image::keepFreed(std::size_t bytes) {
 }
 
 void Image::keepReady(int width, int height) {
-    const std::size_t bytes =
-        static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) *
-        static_cast<std::size_t>(height);
-    if (bytes < OWN_MAPPING_FROM || !reservoir().lacks(bytes)) return;
+    const std::size_t bytes = ownMappingFor(std::max(width, 1), std::max(height, 1));
+    if (bytes == 0 || !reservoir().lacks(bytes)) return;
     if (void* pixels = freshMapping(bytes)) reservoir().give({pixels, bytes});
 }
 
