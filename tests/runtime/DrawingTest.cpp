@@ -820,6 +820,33 @@ card:
     EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the card came to its full size";
 }
 
+// In a large window the next screen of a stage that pans, which lies just beyond the picture, has its bitmaps
+// made ahead, so that the frame that brings it in makes none. Art further off is left alone.
+TEST(Drawing, ArtJustBeyondThePictureHasItsBitmapsMadeAhead) {
+    Sandbox box(R"(
+next:
+  children: [{use: ring, scale: 3, rot: 10}]
+far:
+  children: [{use: disc, scale: 3}])",
+                Sandbox::SHAPES, 1080, 1620);
+    box.place("disc").moveTo({100, 100});
+    Clip& next = box.place("next");
+    next.moveTo({900, 300});
+    Clip& far = box.place("far");
+    far.moveTo({3000, 300});
+    Renderer paced(box.rig.renderer().view());
+    const std::size_t ahead = lookAhead(box, paced);
+
+    next.moveTo({400, 300});
+    box.tick();
+    paced.draw(runtime().stage());
+    EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the next screen came in";
+    far.moveTo({300, 700});
+    box.tick();
+    paced.draw(runtime().stage());
+    EXPECT_GT(paced.cachedBytes(), ahead) << "art far off was made ahead too";
+}
+
 // Once nothing is left to make ahead, the renderer looks again only now and then; but new art on show, as
 // when a scene or a pop-up comes in, sends it looking at once, for what is hidden beside it may show soon.
 TEST(Drawing, NewArtOnShowSendsTheRendererLookingAhead) {

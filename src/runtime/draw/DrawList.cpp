@@ -154,6 +154,29 @@ DrawList listContent(const DisplayObject& object, const Matrix& toPixels) {
     return list;
 }
 
+namespace {
+
+void addBeside(DrawList& into, const DrawList& list, const Rect& picture, const Rect& near) {
+    for (const DrawNode& node : list) {
+        if (!node.box.intersects(near)) continue;
+        if (!node.box.intersects(picture)) {
+            into.push_back(node);
+        } else if (!node.art && !isPicture(node)) {
+            addBeside(into, node.members, picture, near);
+        }
+    }
+}
+
+}  // namespace
+
+DrawList listBeside(const DrawList& list, const Rect& picture) {
+    DrawList beside;
+    const Rect near{picture.x - picture.width, picture.y - picture.height, 3 * picture.width,
+                    3 * picture.height};
+    addBeside(beside, list, picture, near);
+    return beside;
+}
+
 DrawList transformed(DrawList list, const Matrix& by) {
     for (DrawNode& node : list) {
         if (node.art || isPicture(node)) {

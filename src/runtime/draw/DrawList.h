@@ -37,6 +37,10 @@ DrawList listContent(const DisplayObject& object, const Matrix& toPixels);
 /// all at full opacity.
 DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels);
 
+/// The nodes of `list` that lie wholly outside `picture` but within its width and height of it, as the next
+/// screen of a stage that pans does. Groups that straddle its edge give those of their members that lie so.
+DrawList listBeside(const DrawList& list, const Rect& picture);
+
 /// The same list under a further map.
 DrawList transformed(DrawList list, const Matrix& by);
 

@@ -32,9 +32,10 @@ constexpr std::size_t UNDERLAY_PATIENCE = 4;
 // of their memory is kept at hand, which spares the system much of the work of mapping it again; more would
 // cost memory that a small window cannot spare beside the bitmaps made ahead.
 constexpr std::size_t FREED_FRAMES = 1;
-// From a frame of this size, memory for one more is kept ready. A smaller frame's pictures are mapped in a
-// millisecond or two, and a small window has little memory to spare.
-constexpr std::size_t READY_FROM = 4U << 20U;
+// From a frame of this size, memory for one more is kept ready, and art just beyond the picture is made
+// ahead. A smaller frame's pictures are mapped in a millisecond or two and its bitmaps made in a third of the
+// time, and a small window has little memory to spare.
+constexpr std::size_t LARGE_FRAME = 4U << 20U;
 // A frame this damaged may be the last one moved, as when a stage pans; the move is made when it leaves less
 // than this share of the damage to paint.
 constexpr double SCROLL_DAMAGE = 0.5;
@@ -229,13 +230,15 @@ std::vector<Rect> Renderer::draw(const DisplayObject& root) {
     // New art is the sign of a new scene or pop-up, whose hidden parts may soon show: the first frame with
     // time to spare, this one too, looks ahead again.
     if (state_->cache.made() != made) state_->nextLookAhead = std::min(state_->nextLookAhead, state_->frame);
-    const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, begun);
+    const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, list, begun);
     if (!rects.empty() || ahead) state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
     return rects;
 }
 
-// A frame with time to spare makes the bitmaps of what is hidden now and will soon show.
-bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::time_point begun) {
+// A frame with time to spare makes the bitmaps of what is hidden now and will soon show, and then of what
+// lies just beyond the picture.
+bool Renderer::makeAhead(const DisplayObject& root, const DrawList& shown,
+                         std::chrono::steady_clock::time_point begun) {
     State& state = *state_;
     if (state.frame++ < state.nextLookAhead) return false;
     const double until = state.busyFrames >= STARVED_FRAMES ? STARVED_SPARE_MS : SPARE_MS;
@@ -249,19 +252,27 @@ bool Renderer::makeAhead(const DisplayObject& root, std::chrono::steady_clock::t
     state.busyFrames = 0;
     // The pictures that a pop-up or a fade needs are the frame's size, and the first memory of that size
     // costs the system several times what memory let go and taken again does.
-    if (frame_.bytes() >= READY_FROM) Image::keepReady(frame_.width(), frame_.height());
+    const bool large = frame_.bytes() >= LARGE_FRAME;
+    if (large) Image::keepReady(frame_.width(), frame_.height());
     const std::size_t before = state.cache.bytes();
-    if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, view_.toWindow.a,
-                       AHEAD_FRAMES * paintedBytes(), spare)) {
+    const std::size_t allowance = AHEAD_FRAMES * paintedBytes();
+    const double unit = view_.toWindow.a;
+    if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, unit, allowance, spare) &&
+        (!large || prepareBitmaps(listBeside(shown, stageArea()), state.cache, unit, allowance, spare))) {
         state.cache.endLookAhead();
         state.nextLookAhead = state.frame + SETTLED_FRAMES;
     }
     return state.cache.bytes() != before;
 }
 
-std::vector<Rect> Renderer::paint(const DrawList& list) {
+// The pixels of the frame that show the stage.
+Rect Renderer::stageArea() const {
     const Rect window{0, 0, 1.0 * frame_.width(), 1.0 * frame_.height()};
-    const Rect picture = view_.toWindow.map(view_.area).rounded().intersected(window);
+    return view_.toWindow.map(view_.area).rounded().intersected(window);
+}
+
+std::vector<Rect> Renderer::paint(const DrawList& list) {
+    const Rect picture = stageArea();
     State& state = *state_;
 
     Stamps stamps = stampAll(list, picture);

@@ -56,7 +56,9 @@ private:
 
     std::size_t paintedBytes() const;
     std::vector<Rect> paint(const std::vector<DrawNode>& list);
-    bool makeAhead(const DisplayObject& root, std::chrono::steady_clock::time_point begun);
+    bool makeAhead(const DisplayObject& root, const std::vector<DrawNode>& shown,
+                   std::chrono::steady_clock::time_point begun);
+    Rect stageArea() const;
     Region damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large);
     std::size_t holdBeneath(const std::vector<DrawNode>& list, const Region& damage, const Rect& picture,
                             bool fresh, const LargeChange& large);
