@@ -290,6 +290,27 @@ TEST(Drawing, ColoursAlphaAndMasksReachThePixels) {
     }
 }
 
+// A faded group fades as one: where its shapes overlap it is no more opaque than elsewhere. Its layer lies
+// where its shapes do, and is sized with them.
+TEST(Drawing, AFadedGroupFadesAsOneWhereItsShapesLie) {
+    Sandbox box("one: {children: [{use: faded, x: 100, y: 100, scale: 1.5}]}", R"(
+        <g id="faded"><g opacity="0.5"><rect x="-50" y="-50" width="60" height="100" fill="#F00"/>
+        <rect x="-10" y="-50" width="60" height="100" fill="#F00"/></g></g>)");
+    box.place("one");
+    const Image& frame = box.rig.draw();
+    constexpr std::uint32_t HALF_RED = 0xFF800000;  // Over the black stage.
+    constexpr std::uint32_t BLACK = 0xFF000000;
+    // The group is 150 wide, from 25 to 175, and its shapes overlap from 85 to 115.
+    for (const auto& [x, color] : {std::pair{100, HALF_RED},
+                                   {60, HALF_RED},
+                                   {27, HALF_RED},
+                                   {23, BLACK},
+                                   {173, HALF_RED},
+                                   {177, BLACK}}) {
+        EXPECT_EQ(frame.pixel(x, 100), color) << x;
+    }
+}
+
 // Tinted art is recoloured eight pixels at a time; every pixel must be what the colour transform makes of it,
 // its channels held between zero and its alpha, and a clear one must stay clear.
 TEST(Drawing, RecolouringTransformsEveryPremultipliedPixel) {
