@@ -868,6 +868,44 @@ far:
     EXPECT_GT(paced.cachedBytes(), ahead) << "art far off was made ahead too";
 }
 
+// Art beside the picture is made into the cache with the rest, not held apart with what is foreseen, so that
+// however large the next screen, a pop-up foreseen after it still has its bitmaps made ahead.
+TEST(Drawing, ArtBesideThePictureLeavesRoomForWhatIsForeseen) {
+    // Together the discs beside fill nearly all the room held apart for what is foreseen.
+    Sandbox box(R"(
+next:
+  children:
+    - {use: disc, x: 1150, scale: 7}
+    - {use: disc, x: 1150, y: 700, scale: 6.5}
+    - {use: disc, x: 1150, y: 1400, scale: 6}
+    - {use: disc, x: 1150, y: -500, scale: 5.5}
+    - {use: disc, x: -450, y: 300, scale: 5}
+pop:
+  children: [{use: ring, scale: 6}])",
+                Sandbox::SHAPES, 1080, 1620);
+    box.place("disc").moveTo({100, 100});
+    box.place("next");
+    Renderer paced(box.rig.renderer().view());
+    lookAhead(box, paced);
+    const auto play = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            box.tick();
+            paced.draw(runtime().stage());
+        }
+    };
+    play(60);  // All that lies beside is made by now.
+
+    Clip& pop = box.place("pop");
+    pop.moveTo({320, 480});
+    pop.foreseen = true;
+    pop.hide();
+    play(60);
+    const std::size_t ahead = paced.cachedBytes();
+    pop.show();
+    play(1);
+    EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the pop-up opened";
+}
+
 // Once nothing is left to make ahead, the renderer looks again only now and then; but new art on show, as
 // when a scene or a pop-up comes in, sends it looking at once, for what is hidden beside it may show soon.
 TEST(Drawing, NewArtOnShowSendsTheRendererLookingAhead) {

@@ -63,12 +63,15 @@ double filteredScale(const DrawNode& node, double unit) {
 
 }  // namespace
 
-bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
-                    const std::function<bool()>& more) {
+namespace {
+
+// Hands `make` each piece of art in `list` with the scales of the bitmap that painting it would want, while
+// `more` says there is time: false if time ran out.
+bool forEachBitmap(std::span<const DrawNode> list, double unit, const std::function<bool()>& more,
+                   const std::function<void(const DrawNode&, double, double)>& make) {
     for (const DrawNode& node : list) {
         if (!node.art) {
-            if (!prepareBitmaps(node.members, cache, unit, allowance, more) ||
-                !prepareBitmaps(node.mask, cache, unit, allowance, more))
+            if (!forEachBitmap(node.members, unit, more, make) || !forEachBitmap(node.mask, unit, more, make))
                 return false;
             continue;
         }
@@ -76,15 +79,31 @@ bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double u
         // Art shrunk to nothing, as at the start of a tween, shows nothing and wants no bitmap.
         if (asBox(node) != nullptr || m.a * m.d - m.b * m.c == 0) continue;
         if (!more()) return false;
-        // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit.
         if (restsOnPixels(node, unit)) {
-            cache.prepare(node.art, m.a, m.d, node.color, allowance);
+            make(node, m.a, m.d);
         } else {
             const double scale = filteredScale(node, unit);
-            cache.prepare(node.art, scale, scale, node.color, allowance);
+            make(node, scale, scale);
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
+                    const std::function<bool()>& more) {
+    // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit.
+    return forEachBitmap(list, unit, more, [&](const DrawNode& node, double scaleX, double scaleY) {
+        cache.prepare(node.art, scaleX, scaleY, node.color, allowance);
+    });
+}
+
+bool cacheBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit,
+                  const std::function<bool()>& more) {
+    return forEachBitmap(list, unit, more, [&](const DrawNode& node, double scaleX, double scaleY) {
+        cache.get(node.art, scaleX, scaleY, node.color);
+    });
 }
 
 // The pixels of the picture being painted, which may be a part of a larger one.

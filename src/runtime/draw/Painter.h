@@ -57,4 +57,9 @@ private:
 bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
                     const std::function<bool()>& more);
 
+/// Makes the bitmaps that painting `list` would want into the cache as ordinary ones, which its budget may
+/// drop, while `more` says there is time. False if time ran out.
+bool cacheBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit,
+                  const std::function<bool()>& more);
+
 }  // namespace fizzwick

@@ -257,8 +257,10 @@ bool Renderer::makeAhead(const DisplayObject& root, const DrawList& shown,
     const std::size_t before = state.cache.bytes();
     const std::size_t allowance = AHEAD_FRAMES * paintedBytes();
     const double unit = view_.toWindow.a;
+    // Art beside the picture takes its place in the cache with the rest, so that it never keeps what is
+    // foreseen from being held apart.
     if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, unit, allowance, spare) &&
-        (!large || prepareBitmaps(listBeside(shown, stageArea()), state.cache, unit, allowance, spare))) {
+        (!large || cacheBitmaps(listBeside(shown, stageArea()), state.cache, unit, spare))) {
         state.cache.endLookAhead();
         state.nextLookAhead = state.frame + SETTLED_FRAMES;
     }
