@@ -787,6 +787,14 @@ std::size_t lookAhead(Sandbox& box, Renderer& paced) {
     return paced.cachedBytes();
 }
 
+// Plays `ticks` ticks, each drawn by `paced`.
+void play(Sandbox& box, Renderer& paced, int ticks = 1) {
+    for (int tick = 0; tick < ticks; ++tick) {
+        box.tick();
+        paced.draw(runtime().stage());
+    }
+}
+
 // A pop-up parked out of sight has its bitmaps made in frames with time to spare, even where it is clear, so
 // that the frame it opens in makes none. What is hidden and not foreseen is left alone.
 TEST(Drawing, HiddenArtThatWillShowHasItsBitmapsMadeAhead) {
@@ -809,8 +817,7 @@ other:
     pop.moveTo({300, 300});
     pop.show();
     pop.child("faint").alpha = 1;
-    box.tick();
-    paced.draw(runtime().stage());
+    play(box, paced);
     EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the pop-up opened";
     Renderer whole(box.rig.renderer().view());
     whole.draw(runtime().stage());
@@ -836,8 +843,7 @@ card:
     body.setScale(0.9);
     body.setRotation(-4);
     card.show();
-    box.tick();
-    paced.draw(runtime().stage());
+    play(box, paced);
     EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the card came to its full size";
 }
 
@@ -859,12 +865,10 @@ far:
     const std::size_t ahead = lookAhead(box, paced);
 
     next.moveTo({400, 300});
-    box.tick();
-    paced.draw(runtime().stage());
+    play(box, paced);
     EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the next screen came in";
     far.moveTo({300, 700});
-    box.tick();
-    paced.draw(runtime().stage());
+    play(box, paced);
     EXPECT_GT(paced.cachedBytes(), ahead) << "art far off was made ahead too";
 }
 
@@ -887,22 +891,16 @@ pop:
     box.place("next");
     Renderer paced(box.rig.renderer().view());
     lookAhead(box, paced);
-    const auto play = [&](int ticks) {
-        for (int tick = 0; tick < ticks; ++tick) {
-            box.tick();
-            paced.draw(runtime().stage());
-        }
-    };
-    play(60);  // All that lies beside is made by now.
+    play(box, paced, 60);  // All that lies beside is made by now.
 
     Clip& pop = box.place("pop");
     pop.moveTo({320, 480});
     pop.foreseen = true;
     pop.hide();
-    play(60);
+    play(box, paced, 60);
     const std::size_t ahead = paced.cachedBytes();
     pop.show();
-    play(1);
+    play(box, paced);
     EXPECT_EQ(paced.cachedBytes(), ahead) << "a bitmap was made as the pop-up opened";
 }
 
