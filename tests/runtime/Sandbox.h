@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstring>
 #include <fstream>
 
 #include "headless/Headless.h"
 #include "runtime/assets/Library.h"
 #include "runtime/display/Clip.h"
+#include "runtime/draw/Image.h"
 
 namespace fizzwick {
 
@@ -36,5 +38,13 @@ private:
         return folder_.path();
     }
 };
+
+/// How many rows of two pictures of one size differ anywhere.
+inline int differingRows(const Image& a, const Image& b) {
+    int rows = 0;
+    for (std::ptrdiff_t y = 0; y < a.height(); ++y)
+        rows += std::memcmp(a.data() + y * a.stride(), b.data() + y * b.stride(), a.stride()) != 0 ? 1 : 0;
+    return rows;
+}
 
 }  // namespace fizzwick
