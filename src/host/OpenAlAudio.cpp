@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 #include "host/SoundFile.h"
+#include "runtime/core/SourceError.h"
 
 namespace fizzwick {
 namespace {
@@ -27,25 +30,51 @@ constexpr double PIECE_MS = 250;
 
 }  // namespace
 
-/// A recording in OpenAL's memory.
+/// A recording in OpenAL's memory, and the rest of it from where a repeat starts, made when first wanted.
 class OpenAlAudio::Buffer final {
 public:
-    explicit Buffer(const StereoSamples& samples)
-        : lengthMs_(500.0 * static_cast<double>(samples.values.size()) / samples.rate) {
-        alGenBuffers(1, &id_);
-        alBufferData(id_, AL_FORMAT_STEREO16, samples.values.data(),
-                     static_cast<ALsizei>(samples.values.size() * sizeof(samples.values[0])), samples.rate);
-    }
-    ~Buffer() { alDeleteBuffers(1, &id_); }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
+    Buffer(std::filesystem::path file, const StereoSamples& samples)
+        : file_(std::move(file)), rate_(samples.rate), whole_(samples) {}
 
-    const ALuint& id() const { return id_; }
-    double lengthMs() const { return lengthMs_; }
+    double lengthMs() const { return whole_.lengthMs; }
+    /// The recording from `startMs` on, with its start: where in the recording its first sample lies.
+    std::pair<ALuint, double> from(double startMs) const {
+        if (startMs <= 0) return {whole_.id, 0};
+        const auto frame = static_cast<std::int64_t>(startMs * rate_ / 1000);
+        auto part = parts_.find(frame);
+        if (part == parts_.end()) {
+            try {
+                SoundDecoder decoder(file_);
+                if (!decoder.seek(frame)) return {whole_.id, 0};
+                part = parts_.try_emplace(frame, decoder.readAll()).first;
+            } catch (const SourceError&) {
+                return {whole_.id, 0};  // The repeat then starts at the start, which is better than none.
+            }
+        }
+        return {part->second.id, 1000.0 * static_cast<double>(frame) / rate_};
+    }
 
 private:
-    ALuint id_ = 0;
-    double lengthMs_;
+    struct Part {
+        explicit Part(const StereoSamples& samples)
+            : lengthMs(500.0 * static_cast<double>(samples.values.size()) / samples.rate) {
+            alGenBuffers(1, &id);
+            alBufferData(id, AL_FORMAT_STEREO16, samples.values.data(),
+                         static_cast<ALsizei>(samples.values.size() * sizeof(samples.values[0])),
+                         samples.rate);
+        }
+        ~Part() { alDeleteBuffers(1, &id); }
+        Part(const Part&) = delete;
+        Part& operator=(const Part&) = delete;
+
+        ALuint id = 0;
+        double lengthMs;
+    };
+
+    std::filesystem::path file_;
+    int rate_;
+    Part whole_;
+    mutable std::map<std::int64_t, Part> parts_;
 };
 
 /// A recording too long to keep decoded, as a tune is.
@@ -71,8 +100,9 @@ public:
     Voice& operator=(const Voice&) = delete;
 
     virtual void start(double startMs) = 0;
-    /// Plays the recording once more after the round playing. False if it was too late for that.
-    virtual bool repeat() = 0;
+    /// Plays the recording once more after the round playing, from `startMs`. False if it was too late for
+    /// that.
+    virtual bool repeat(double startMs) = 0;
     /// Called at every poll.
     virtual void refill() {}
     virtual double lengthMs() const = 0;
@@ -101,40 +131,55 @@ private:
     ALuint id_ = 0;
 };
 
-/// Plays a recording held whole in one buffer, which a repeat queues again.
+/// Plays a recording held whole in one buffer, which a repeat queues again from where it starts.
 class OpenAlAudio::HeldVoice final : public Voice {
 public:
     explicit HeldVoice(std::shared_ptr<const Buffer> buffer) : Voice(buffer), buffer_(std::move(buffer)) {}
 
     void start(double startMs) override {
         if (startMs >= buffer_->lengthMs()) return;
-        enqueue();
+        enqueue(0);
         alSourcef(source(), AL_SEC_OFFSET, static_cast<float>(std::max(startMs, 0.0) / 1000));
         alSourcePlay(source());
     }
-    bool repeat() override {
-        enqueue();
+    bool repeat(double startMs) override {
+        if (startMs >= buffer_->lengthMs()) return false;
+        enqueue(startMs);
         return sounding();
     }
     double lengthMs() const override { return buffer_->lengthMs(); }
 
 private:
-    void enqueue() { alSourceQueueBuffers(source(), 1, &buffer_->id()); }
+    /// A round queued: where in the recording its buffer starts.
+    void enqueue(double startMs) {
+        const auto [id, from] = buffer_->from(startMs);
+        alSourceQueueBuffers(source(), 1, &id);
+        rounds_.push_back(from);
+    }
 
     double signedPositionMs() override {
-        ALuint played = 0;
-        if (state(AL_BUFFERS_PROCESSED) > 0) alSourceUnqueueBuffers(source(), 1, &played);
+        if (state(AL_BUFFERS_PROCESSED) > 0 && rounds_.size() > 1) {
+            ALuint played = 0;
+            alSourceUnqueueBuffers(source(), 1, &played);
+            rounds_.pop_front();
+        }
         float seconds = 0;
         alGetSourcef(source(), AL_SEC_OFFSET, &seconds);
         if (!sounding()) return buffer_->lengthMs();  // OpenAL winds a finished source back to 0.
-        return seconds * 1000.0 - (state(AL_BUFFERS_QUEUED) - 1) * buffer_->lengthMs();
+        // The offset runs through every buffer queued, each a round from its start to the end.
+        double before = 0;
+        for (auto round = rounds_.begin(); round + 1 < rounds_.end(); ++round)
+            before += buffer_->lengthMs() - *round;
+        const double intoLast = seconds * 1000.0 - before;
+        return intoLast < 0 ? intoLast : rounds_.back() + intoLast;
     }
 
     std::shared_ptr<const Buffer> buffer_;
+    std::deque<double> rounds_;
 };
 
 /// Plays a tune decoded a piece at a time into a few buffers that take turns, so that it never lies whole in
-/// memory. A repeat runs straight on from the end to the start of the file.
+/// memory. A repeat runs straight on from the end to where it starts.
 class OpenAlAudio::StreamVoice final : public Voice {
 public:
     explicit StreamVoice(std::shared_ptr<const Tune> tune)
@@ -151,19 +196,20 @@ public:
     StreamVoice& operator=(const StreamVoice&) = delete;
 
     void start(double startMs) override {
-        const auto first = static_cast<std::int64_t>(std::max(startMs, 0.0) * tune_->rate / 1000);
+        const std::int64_t first = frameAt(startMs);
         if (first >= tune_->frames || (first > 0 && !decoder_.seek(first))) {
             ended_ = true;
             return;
         }
-        base_ = -first;
+        from_ = first;
         fill();
         alSourcePlay(source());
     }
-    bool repeat() override {
-        if (ended_ && !sounding()) return false;
-        ++roundsToCome_;
-        base_ += tune_->frames;
+    bool repeat(double startMs) override {
+        const std::int64_t first = frameAt(startMs);
+        if (first >= tune_->frames || (ended_ && !sounding())) return false;
+        starts_.push_back(first);
+        roundBegins_ += tune_->frames - std::exchange(from_, first);
         if (std::exchange(ended_, false)) fill();
         return true;
     }
@@ -183,6 +229,10 @@ public:
     double lengthMs() const override { return tune_->lengthMs(); }
 
 private:
+    std::int64_t frameAt(double ms) const {
+        return static_cast<std::int64_t>(std::max(ms, 0.0) * tune_->rate / 1000);
+    }
+
     void fill() {
         while (!ended_ && !spare_.empty()) {
             if (!feed(spare_.back())) return;
@@ -199,11 +249,11 @@ private:
             const std::size_t read = decoder_.read(samples_, wanted - got);
             got += read;
             if (read > 0) continue;
-            if (roundsToCome_ == 0 || !decoder_.seek(0)) {
+            if (starts_.empty() || !decoder_.seek(starts_.front())) {
                 ended_ = true;
                 break;
             }
-            --roundsToCome_;
+            starts_.pop_front();
         }
         if (got == 0) return false;
         alBufferData(piece, AL_FORMAT_STEREO16, samples_.data(),
@@ -220,7 +270,8 @@ private:
         ALint offset = 0;
         alGetSourcei(source(), AL_SAMPLE_OFFSET, &offset);
         const std::int64_t played = takenBack_ + (sounding() ? offset : waiting);
-        return 1000.0 * static_cast<double>(played - base_) / tune_->rate;
+        const std::int64_t into = played - roundBegins_;
+        return 1000.0 * static_cast<double>(into < 0 ? into : from_ + into) / tune_->rate;
     }
 
     std::shared_ptr<const Tune> tune_;
@@ -229,10 +280,11 @@ private:
     std::vector<ALuint> spare_;        ///< Pieces not queued.
     std::deque<std::int64_t> queued_;  ///< Frames in each queued piece, in order.
     std::vector<std::int16_t> samples_;
-    std::int64_t takenBack_ = 0;  ///< Frames of the pieces played and taken back.
-    std::int64_t base_ = 0;       ///< Where, in frames played, the round playing starts.
-    int roundsToCome_ = 0;
-    bool ended_ = false;  ///< Nothing more will be decoded.
+    std::int64_t takenBack_ = 0;       ///< Frames of the pieces played and taken back.
+    std::int64_t roundBegins_ = 0;     ///< Where, in frames played, the last round asked for begins.
+    std::int64_t from_ = 0;            ///< The frame of the recording that it begins at.
+    std::deque<std::int64_t> starts_;  ///< The same for the rounds that follow the one being decoded.
+    bool ended_ = false;               ///< Nothing more will be decoded.
 };
 
 struct OpenAlAudio::Play {
@@ -300,8 +352,8 @@ std::unique_ptr<Recording> OpenAlAudio::open(const std::string& symbol) {
     const Tune tune{file, decoder.frames(), decoder.rate()};
     if (tune.rate > 0 && tune.lengthMs() >= STREAMED_FROM_MS)
         return std::make_unique<Sound<Tune, StreamVoice>>(*this, std::make_shared<const Tune>(tune));
-    return std::make_unique<Sound<Buffer, HeldVoice>>(*this,
-                                                      std::make_shared<const Buffer>(decoder.readAll()));
+    return std::make_unique<Sound<Buffer, HeldVoice>>(
+        *this, std::make_shared<const Buffer>(file, decoder.readAll()));
 }
 
 std::shared_ptr<OpenAlAudio::Voice> OpenAlAudio::startVoice(
@@ -311,11 +363,11 @@ std::shared_ptr<OpenAlAudio::Voice> OpenAlAudio::startVoice(
     const auto tail =
         std::ranges::find_if(tails_, [&](const auto& voice) { return voice->holds(recording); });
     std::shared_ptr<Voice> voice;
-    if (startMs == 0 && tail != tails_.end()) {
+    if (tail != tails_.end()) {
         voice = *tail;
         tails_.erase(tail);
     }
-    const bool queued = voice != nullptr && voice->repeat();
+    const bool queued = voice != nullptr && voice->repeat(startMs);
     if (!queued) voice = make();
     voice->setGain(gain);
     if (!queued) voice->start(startMs);

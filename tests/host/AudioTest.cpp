@@ -66,13 +66,13 @@ protected:
         EXPECT_FALSE(audio->busy());
     }
 
-    /// Plays from `fromMs`, and from the start at every completion, for 1.7 s with no gap or overlap heard.
+    /// Plays from `fromMs`, and from `againMs` at every completion, for 1.7 s with no gap or overlap heard.
     /// Answers the last play.
-    std::unique_ptr<SoundChannel> playOnAndOn(double fromMs) {
+    std::unique_ptr<SoundChannel> playOnAndOn(double fromMs, double againMs = 0) {
         std::unique_ptr<SoundChannel> channel;
         std::function<void()> again = [&] {
             ++completions;
-            channel = recording->play(0, 1, again);
+            channel = recording->play(againMs, 1, again);
         };
         channel = recording->play(fromMs, 1, again);
         listen(10);
@@ -133,6 +133,14 @@ TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
     EXPECT_NEAR(channel->positionMs(), 200, 2);
 }
 
+// A loop that skips its first 100 ms on every round, as the tomb's rumble does. Whole cycles of the tone fit
+// in those, so that the rounds join without a kink.
+TEST_F(Loopback, PlayingAgainFromAnOffsetOnCompletionLoopsWithoutGapOrOverlap) {
+    const auto channel = playOnAndOn(100, 100);
+    EXPECT_EQ(completions, 4) << "each round is 400 ms";
+    EXPECT_NEAR(channel->positionMs(), 200, 2);
+}
+
 /// The same, with a tone as long as a tune, which is decoded as it plays. It ends half a second after
 /// `NEAR_END`.
 class Streaming : public Loopback {
@@ -149,6 +157,13 @@ TEST_F(Streaming, PlayingAgainOnCompletionRunsOnFromTheStartWithoutGap) {
     const auto channel = playOnAndOn(NEAR_END);
     EXPECT_EQ(completions, 1);
     EXPECT_NEAR(channel->positionMs(), 1200, 2);
+}
+
+// As a tune does, which skips the little that its file holds before the music.
+TEST_F(Streaming, PlayingAgainFromAnOffsetOnCompletionRunsOnFromThereWithoutGapOrOverlap) {
+    const auto channel = playOnAndOn(NEAR_END, 30);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(channel->positionMs(), 1230, 2);
 }
 
 // Nothing polls while a stage is built. Past what was decoded ahead the tune falls silent, and then goes on
