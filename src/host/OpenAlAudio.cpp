@@ -28,6 +28,11 @@ constexpr double LEAD_MS = 70;
 constexpr int PIECES = 4;
 constexpr double PIECE_MS = 250;
 
+/// The frame of a recording at this rate that a play from `ms` starts at.
+std::int64_t frameAt(double ms, int rate) {
+    return static_cast<std::int64_t>(std::max(ms, 0.0) * rate / 1000);
+}
+
 }  // namespace
 
 /// A recording in OpenAL's memory, and the rest of it from where a repeat starts, made when first wanted.
@@ -40,7 +45,7 @@ public:
     /// The recording from `startMs` on, with its start: where in the recording its first sample lies.
     std::pair<ALuint, double> from(double startMs) const {
         if (startMs <= 0) return {whole_.id, 0};
-        const auto frame = static_cast<std::int64_t>(startMs * rate_ / 1000);
+        const std::int64_t frame = frameAt(startMs, rate_);
         auto part = parts_.find(frame);
         if (part == parts_.end()) {
             try {
@@ -196,7 +201,7 @@ public:
     StreamVoice& operator=(const StreamVoice&) = delete;
 
     void start(double startMs) override {
-        const std::int64_t first = frameAt(startMs);
+        const std::int64_t first = frameAt(startMs, tune_->rate);
         if (first >= tune_->frames || (first > 0 && !decoder_.seek(first))) {
             ended_ = true;
             return;
@@ -206,7 +211,7 @@ public:
         alSourcePlay(source());
     }
     bool repeat(double startMs) override {
-        const std::int64_t first = frameAt(startMs);
+        const std::int64_t first = frameAt(startMs, tune_->rate);
         if (first >= tune_->frames || (ended_ && !sounding())) return false;
         starts_.push_back(first);
         roundBegins_ += tune_->frames - std::exchange(from_, first);
@@ -229,10 +234,6 @@ public:
     double lengthMs() const override { return tune_->lengthMs(); }
 
 private:
-    std::int64_t frameAt(double ms) const {
-        return static_cast<std::int64_t>(std::max(ms, 0.0) * tune_->rate / 1000);
-    }
-
     void fill() {
         while (!ended_ && !spare_.empty()) {
             if (!feed(spare_.back())) return;
