@@ -1,5 +1,6 @@
 #include "runtime/draw/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -134,7 +135,9 @@ void addForeseen(DrawList& list, const DisplayObject& object, const Inherited& a
     }
     if (const Container* container = object.asContainer()) {
         state.smooth = state.smooth || object.smooth;
-        for (const auto& child : container->children()) addForeseen(list, *child, state);
+        const auto& children = container->children();
+        std::for_each(children.rbegin(), children.rend(),
+                      [&](const auto& child) { addForeseen(list, *child, state); });
     }
 }
 
@@ -143,7 +146,9 @@ void addForeseen(DrawList& list, const DisplayObject& object, const Inherited& a
 DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels) {
     DrawList list;
     if (const Container* container = root.asContainer()) {
-        for (const auto& child : container->children()) addForeseen(list, *child, {toPixels});
+        const auto& children = container->children();
+        std::for_each(children.rbegin(), children.rend(),
+                      [&](const auto& child) { addForeseen(list, *child, {toPixels}); });
     }
     return list;
 }

@@ -34,7 +34,8 @@ struct DrawNode {
 DrawList listContent(const DisplayObject& object, const Matrix& toPixels);
 
 /// The content of the hidden objects under `root` that are `foreseen`, as it would be listed if they showed,
-/// all at full opacity.
+/// all at full opacity, the topmost first: what lies over the rest, such as a pop-up opened last, is the
+/// likeliest to show next.
 DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels);
 
 /// The nodes of `list` that lie wholly outside `picture` but within its width and height of it, as the next
