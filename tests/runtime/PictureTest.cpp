@@ -4,6 +4,8 @@
 
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
+#include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/Picture.h"
 
 namespace fizzwick {
@@ -57,6 +59,34 @@ TEST(Picture, AWindowOntoLargeArtLooksLikeTheArtThere) {
         EXPECT_LE(worst, LEEWAY) << "in a window " << width << " wide";
         window.removeFromParent();
     }
+}
+
+// A picture of many pieces of art makes their bitmaps ahead a few at a time, over several looks, and the
+// picture then laid down from them is the one made at once.
+TEST(Picture, APictureMadeAheadPieceByPieceIsTheOneMadeAtOnce) {
+    Sandbox box("{}");
+    auto& scene = runtime().stage().add<Container>();
+    for (int i = 0; i < 6; ++i) {
+        Clip& piece = scene.add<Clip>(i % 2 == 0 ? "t/disc" : "t/ring");
+        piece.moveTo(40.0 * i, 15.0 * i);
+        piece.setRotation(20.0 * i);
+        piece.setScaleX(0.5 + 0.2 * i);
+    }
+    const PicturePtr picture = Picture::capture(scene, {-60, -60, 320, 200});
+    constexpr double SCALE = 1.7;
+
+    BitmapCache ahead;
+    int looks = 1;
+    for (;; ++looks) {
+        int time = looks;  // Asked before each piece, made or not: each look makes one more.
+        if (ahead.prepare(picture, SCALE, SCALE, {}, 1U << 24U, [&] { return time-- > 0; })) break;
+        ASSERT_LT(looks, 30) << "it never finishes";
+    }
+    EXPECT_GT(looks, 3) << "the pieces were made over several looks";
+
+    BitmapCache once;
+    const Image& made = once.get(picture, SCALE, SCALE, {}).image;
+    EXPECT_EQ(differingRows(ahead.get(picture, SCALE, SCALE, {}).image, made), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "runtime/core/Color.h"
 #include "runtime/core/Geometry.h"
@@ -23,6 +24,15 @@ public:
     virtual Rect bounds() const = 0;
     virtual bool covers(Point point) const { return bounds().contains(point); }
     virtual void paint(cairo_t* cr) const = 0;
+    /// Art made of other art, such as a picture of a scene, makes the bitmaps of its parts for a bitmap of
+    /// itself at these scales, a few at a time while `more` says there is time: true once all are made, when
+    /// that bitmap costs no more than laying them down. What is made goes once that bitmap is.
+    virtual bool prepareParts(double scaleX, double scaleY, const std::function<bool()>& more) const {
+        (void)scaleX, (void)scaleY, (void)more;
+        return true;
+    }
+    /// Lets go of the parts made so far, which nothing is about to need.
+    virtual void dropParts() const {}
 
 private:
     std::uint64_t id_;

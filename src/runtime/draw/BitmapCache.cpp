@@ -41,7 +41,7 @@ BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) 
                         {std::copysign(1, scaleX), 0, 0, std::copysign(1, scaleY), 0, 0});
     }
     const Matrix scaling{scaleX, 0, 0, scaleY, 0, 0};
-    const Rect box = scaling.map(art.bounds()).roundedOut().inflated(1);  // A clear border, for filtering.
+    const Rect box = rasterBox(art.bounds(), scaleX, scaleY);
     Image image(static_cast<int>(box.width), static_cast<int>(box.height));
     const Context cr = image.context();
     const cairo_matrix_t matrix = toCairo(Matrix::translation(-box.x, -box.y) * scaling);
@@ -87,6 +87,10 @@ BitmapCache::Raster recolour(const BitmapCache::Raster& plain, const ColorTransf
 }
 
 }  // namespace
+
+Rect rasterBox(const Rect& bounds, double scaleX, double scaleY) {
+    return Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(bounds).roundedOut().inflated(1);
+}
 
 BitmapCache::Key BitmapCache::keyOf(const Artwork& art, double scaleX, double scaleY,
                                     const ColorTransform& color) {
@@ -154,7 +158,8 @@ BitmapCache::Near BitmapCache::getNear(const std::shared_ptr<const Artwork>& art
 }
 
 bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
-                          const ColorTransform& color, std::size_t allowance) {
+                          const ColorTransform& color, std::size_t allowance,
+                          const std::function<bool()>& more) {
     const Key key = keyOf(*art, scaleX, scaleY, color);
     if (const auto found = entries_.find(key); found != entries_.end()) {
         // One that was painted and is hidden again, as when a pop-up has closed, is held apart once more,
@@ -171,6 +176,13 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     }
     const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
     if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
+    // A mirrored bitmap is the upright one turned over. Art made of parts is laid down from them in a frame
+    // that still has time once they are all made.
+    if (!art->prepareParts(std::abs(scaleX), std::abs(scaleY), more) || !more()) {
+        if (std::ranges::none_of(partlyMade_, [&](const auto& other) { return other.lock() == art; }))
+            partlyMade_.emplace_back(art);
+        return false;
+    }
     // Its time is kept as that of any other, to tell what the same art at another size would cost a frame.
     const auto start = std::chrono::steady_clock::now();
     Raster raster = make(art, scaleX, scaleY, color);
@@ -187,6 +199,9 @@ void BitmapCache::endLookAhead() {
         aheadBytes_ -= entry.raster.image.bytes();
         bytes_ += entry.raster.image.bytes();
         grown_ = true;
+    }
+    for (const std::weak_ptr<const Artwork>& art : std::exchange(partlyMade_, {})) {
+        if (const auto alive = art.lock()) alive->dropParts();
     }
     ++look_;
 }

@@ -2,16 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/draw/Image.h"
 #include "runtime/draw/Resample.h"
 
 namespace fizzwick {
+
+/// The pixels that a bitmap of art within `bounds` at these scales covers, from the art's origin: all that
+/// it touches and a clear border, for filtering.
+Rect rasterBox(const Rect& bounds, double scaleX, double scaleY);
 
 /// Art rasterised at some scale and in some colour, least recently used first out.
 class BitmapCache final {
@@ -38,13 +44,16 @@ public:
 
     /// Makes the bitmap that `get` would give, ahead of need, unless it has one. Until next painted, such
     /// bitmaps lie beyond the budget, in no more than `allowance` bytes, and stay while their art lasts:
-    /// false if this one would go beyond the allowance. One that it has, and that was not painted this
-    /// frame, is held so again, room allowing.
-    bool prepare(const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY,
-                 const ColorTransform& color, std::size_t allowance);
+    /// false if this one would go beyond the allowance, or if it is made of parts and `more` ran out before
+    /// they were all made. One that it has, and that was not painted this frame, is held so again, room
+    /// allowing.
+    bool prepare(
+        const std::shared_ptr<const Artwork>& art, double scaleX, double scaleY, const ColorTransform& color,
+        std::size_t allowance, const std::function<bool()>& more = [] { return true; });
     /// Ends a look ahead that asked for all that is foreseen: the bitmaps made ahead that it did not ask for
     /// become ordinary ones, which the budget may drop. Art that outlives a scene, such as an icon, would
-    /// otherwise keep them beyond the budget for good.
+    /// otherwise keep them beyond the budget for good. Parts still waiting for the bitmap they were made
+    /// for are let go.
     void endLookAhead();
 
     /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: making it
@@ -93,6 +102,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t look_ = 0;                                    ///< Of the look ahead under way.
     std::unordered_map<std::uint64_t, std::uint64_t> waiting_;  ///< Art standing in, from the frame it began.
+    std::vector<std::weak_ptr<const Artwork>> partlyMade_;  ///< Art with parts made ahead, not yet itself.
     std::uint64_t uses_ = 0;
     std::uint64_t made_ = 0;
     bool grown_ = false;

@@ -95,7 +95,7 @@ bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double u
                     const std::function<bool()>& more) {
     // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit.
     return forEachBitmap(list, unit, more, [&](const DrawNode& node, double scaleX, double scaleY) {
-        cache.prepare(node.art, scaleX, scaleY, node.color, allowance);
+        cache.prepare(node.art, scaleX, scaleY, node.color, allowance, more);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/assets/ClipDef.h"
 #include "runtime/display/Clip.h"
+#include "runtime/draw/BitmapCache.h"
 #include "runtime/draw/Box.h"
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Painter.h"
@@ -56,21 +57,48 @@ public:
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         const Matrix toPixels{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-        const Rect frame = toPixels.map(bounds()).rounded();
+        const Parts& parts = partsFor(toPixels);
         cairo_identity_matrix(cr);
-        clipTo(cr, frame);
-        Box(frame, background_).paint(cr);
-
-        BitmapCache scratch;
-        Painter(cr, scratch, std::hypot(m.xx, m.yx) * scale_, [&](const Rect& box) {
-            return box.intersects(frame);
-        }).paint(croppedTo(transformed(content_, toPixels), frame));
+        clipTo(cr, parts.frame);
+        Box(parts.frame, background_).paint(cr);
+        Painter(cr, parts.cache, unitFor(toPixels), [&](const Rect& box) {
+            return box.intersects(parts.frame);
+        }).paint(parts.list);
+        parts_.reset();  // What is painted now holds them.
     }
 
+    bool prepareParts(double scaleX, double scaleY, const std::function<bool()>& more) const override {
+        const Rect box = rasterBox(bounds(), scaleX, scaleY);
+        const Matrix toPixels = Matrix::translation(-box.x, -box.y) * Matrix{scaleX, 0, 0, scaleY, 0, 0};
+        const Parts& parts = partsFor(toPixels);
+        return cacheBitmaps(parts.list, parts.cache, unitFor(toPixels), more);
+    }
+    void dropParts() const override { parts_.reset(); }
+
 private:
+    /// The content as painted at one place and size, with the bitmaps made of it so far.
+    struct Parts {
+        Matrix toPixels;
+        Rect frame;
+        DrawList list;
+        mutable BitmapCache cache;
+    };
+
+    double unitFor(const Matrix& toPixels) const { return std::hypot(toPixels.a, toPixels.b) * scale_; }
+
+    const Parts& partsFor(const Matrix& toPixels) const {
+        if (!parts_ || parts_->toPixels != toPixels) {
+            const Rect frame = toPixels.map(bounds()).rounded();
+            parts_ = std::make_unique<Parts>(
+                Parts{toPixels, frame, croppedTo(transformed(content_, toPixels), frame), {}});
+        }
+        return *parts_;
+    }
+
     DrawList content_;
     double scale_;
     std::optional<Color> background_;
+    mutable std::unique_ptr<Parts> parts_;
 };
 
 /// A symbol whose frame is known. Measuring its drawings and words is slow, so that waits until it is shown.
@@ -79,12 +107,20 @@ public:
     FramedSymbol(std::string_view symbol, const Rect& frame)
         : Picture(std::trunc(frame.width), std::trunc(frame.height)), symbol_(symbol), frame_(frame) {}
 
-    void paint(cairo_t* cr) const override {
-        if (!captured_) captured_ = capture(Clip(symbol_), frame_);
-        captured_->paint(cr);
+    void paint(cairo_t* cr) const override { captured().paint(cr); }
+    bool prepareParts(double scaleX, double scaleY, const std::function<bool()>& more) const override {
+        return captured().prepareParts(scaleX, scaleY, more);
+    }
+    void dropParts() const override {
+        if (captured_) captured_->dropParts();
     }
 
 private:
+    const Picture& captured() const {
+        if (!captured_) captured_ = capture(Clip(symbol_), frame_);
+        return *captured_;
+    }
+
     std::string symbol_;
     Rect frame_;
     mutable PicturePtr captured_;
