@@ -35,18 +35,20 @@ TEST(BitmapCache, ANewImageIsClearWhateverTheLastOneHeld) {
     Image::keepFreed(0);
 }
 
-// Memory kept ready for an image of the frame's size is held once, within the limit, and the next such image
-// takes it.
+// Memory kept ready for an image of the frame's size is made ready over a few calls and then held once,
+// within the limit, and the next such image takes it.
 TEST(BitmapCache, MemoryIsKeptReadyForOneImageOfASize) {
     Image::keepFreed(0);
-    Image::keepReady(1000, 1000);
+    EXPECT_TRUE(Image::keepReady(1000, 1000));
     EXPECT_EQ(Image::keptBytes(), 0U) << "beyond the limit";
     Image::keepFreed(8U << 20U);
-    Image::keepReady(1000, 1000);
+    EXPECT_FALSE(Image::keepReady(1000, 1000)) << "a step at a time";
+    EXPECT_EQ(Image::keptBytes(), 0U) << "not held until ready";
+    EXPECT_TRUE(Image::keepReady(1000, 1000));
     const std::size_t ready = Image::keptBytes();
     EXPECT_GE(ready, 4000U * 1000U);
-    Image::keepReady(1000, 1000);
-    Image::keepReady(900, 1000);
+    EXPECT_TRUE(Image::keepReady(1000, 1000));
+    EXPECT_TRUE(Image::keepReady(900, 1000));
     EXPECT_EQ(Image::keptBytes(), ready) << "what is kept serves both";
     {
         const Image image(1000, 1000);

@@ -24,11 +24,50 @@ constexpr std::size_t OWN_MAPPING_FROM = 128U << 10U;  // Bytes.
 // From this size a mapping starts on a huge page and asks for huge pages, where the system has them: filling
 // in a few of those takes a fraction of the time that thousands of small ones do.
 constexpr std::size_t HUGE_PAGE = 2U << 20U;
+// Memory made ready ahead is filled in this much at a time, so that no one frame pays for all of it.
+constexpr std::size_t READY_STEP = HUGE_PAGE;
 
 struct Mapping {
     void* pixels;
     std::size_t bytes;
 };
+
+// Fills in pages of a mapping now, where the system can be asked to; elsewhere they come as they are painted.
+void fillIn(void* pixels, std::size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+    madvise(pixels, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)pixels, (void)bytes;
+#endif
+}
+
+// Not filled in yet.
+void* hugeMapping(std::size_t bytes) {
+    const std::size_t spread = bytes + HUGE_PAGE;
+    void* area = mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) return nullptr;
+    // What lies before the first boundary and after the last page in use goes back.
+    auto* const start = static_cast<unsigned char*>(area);
+    const std::size_t lead = (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE;
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t used = (bytes + page - 1) / page * page;
+    if (lead > 0) munmap(start, lead);
+    if (spread > lead + used) munmap(start + lead + used, spread - lead - used);
+    unsigned char* pixels = start + lead;
+    madvise(pixels, bytes, MADV_HUGEPAGE);
+    return pixels;
+}
+
+void* freshMapping(std::size_t bytes) {
+    if (bytes >= HUGE_PAGE) {
+        void* pixels = hugeMapping(bytes);
+        if (pixels != nullptr) fillIn(pixels, bytes);
+        return pixels;
+    }
+    void* pixels =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return pixels == MAP_FAILED ? nullptr : pixels;
+}
 
 // A new mapping costs the system several times what clearing one already in use does, so a few that were let
 // go are kept for the next images, as long as they are no more than twice the size wanted.
@@ -38,6 +77,7 @@ public:
         const std::scoped_lock lock(mutex_);
         limit_ = bytes;
         shrinkTo(limit_);
+        if (filling_ && filling_->mapping.bytes > limit_) stopFilling();
     }
 
     std::optional<Mapping> take(std::size_t bytes) {
@@ -62,11 +102,30 @@ public:
         return mapping;
     }
 
-    /// Whether a mapping for an image of `bytes` would be kept, none that is kept serving it.
-    bool lacks(std::size_t bytes) {
+    /// Makes ready a step more of a mapping for an image of `bytes`, unless one that is kept serves it or the
+    /// limit leaves no room: true once there is no more to do.
+    bool ready(std::size_t bytes) {
         const std::scoped_lock lock(mutex_);
-        return bytes <= limit_ &&
-               std::ranges::none_of(kept_, [&](const Mapping& mapping) { return serves(mapping, bytes); });
+        if (bytes > limit_ ||
+            std::ranges::any_of(kept_, [&](const Mapping& mapping) { return serves(mapping, bytes); })) {
+            return true;
+        }
+        if (filling_ && !serves(filling_->mapping, bytes)) stopFilling();
+        if (!filling_) {
+            const bool huge = bytes >= HUGE_PAGE;  // A smaller one is filled in at once.
+            void* pixels = huge ? hugeMapping(bytes) : freshMapping(bytes);
+            if (pixels == nullptr) return true;
+            filling_ = Filling{{pixels, bytes}, huge ? 0 : bytes};
+        }
+        const std::size_t step = std::min(READY_STEP, filling_->mapping.bytes - filling_->filled);
+        if (step > 0) fillIn(static_cast<unsigned char*>(filling_->mapping.pixels) + filling_->filled, step);
+        filling_->filled += step;
+        if (filling_->filled < filling_->mapping.bytes) return false;
+        kept_.push_back(filling_->mapping);
+        held_ += filling_->mapping.bytes;
+        filling_.reset();
+        shrinkTo(limit_);
+        return true;
     }
 
     std::size_t held() {
@@ -86,6 +145,11 @@ public:
     }
 
 private:
+    void stopFilling() {
+        munmap(filling_->mapping.pixels, filling_->mapping.bytes);
+        filling_.reset();
+    }
+
     static bool serves(const Mapping& mapping, std::size_t bytes) {
         return mapping.bytes >= bytes && mapping.bytes <= 2 * bytes;
     }
@@ -101,8 +165,15 @@ private:
         }
     }
 
+    /// Memory being made ready, with the bytes of it filled in so far.
+    struct Filling {
+        Mapping mapping;
+        std::size_t filled;
+    };
+
     std::mutex mutex_;           // Images may go on any thread.
     std::vector<Mapping> kept_;  ///< Oldest first.
+    std::optional<Filling> filling_;
     std::size_t held_ = 0;
     std::size_t limit_ = 0;
 };
@@ -110,32 +181,6 @@ private:
 Reservoir& reservoir() {
     static Reservoir kept;
     return kept;
-}
-
-void* hugeMapping(std::size_t bytes) {
-    const std::size_t spread = bytes + HUGE_PAGE;
-    void* area = mmap(nullptr, spread, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (area == MAP_FAILED) return nullptr;
-    // What lies before the first boundary and after the last page in use goes back.
-    auto* const start = static_cast<unsigned char*>(area);
-    const std::size_t lead = (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE;
-    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t used = (bytes + page - 1) / page * page;
-    if (lead > 0) munmap(start, lead);
-    if (spread > lead + used) munmap(start + lead + used, spread - lead - used);
-    unsigned char* pixels = start + lead;
-    madvise(pixels, bytes, MADV_HUGEPAGE);
-#if defined(MADV_POPULATE_WRITE)
-    madvise(pixels, bytes, MADV_POPULATE_WRITE);  // Where it is unknown, the pages come as they are painted.
-#endif
-    return pixels;
-}
-
-void* freshMapping(std::size_t bytes) {
-    if (bytes >= HUGE_PAGE) return hugeMapping(bytes);
-    void* pixels =
-        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    return pixels == MAP_FAILED ? nullptr : pixels;
 }
 
 void* newMapping(std::size_t bytes) {
@@ -183,10 +228,9 @@ void Image::keepFreed(std::size_t bytes) {
     reservoir().setLimit(bytes);
 }
 
-void Image::keepReady(int width, int height) {
+bool Image::keepReady(int width, int height) {
     const std::size_t bytes = ownMappingFor(std::max(width, 1), std::max(height, 1));
-    if (bytes == 0 || !reservoir().lacks(bytes)) return;
-    if (void* pixels = freshMapping(bytes)) reservoir().give({pixels, bytes});
+    return bytes == 0 || reservoir().ready(bytes);
 }
 
 std::size_t Image::keptBytes() {

@@ -27,8 +27,9 @@ public:
     /// to the system. None at first.
     static void keepFreed(std::size_t bytes);
     /// Makes sure that what is kept holds memory for an image of that size, if the limit allows: the first
-    /// such image then costs no more than one made after another was let go.
-    static void keepReady(int width, int height);
+    /// such image then costs no more than one made after another was let go. Large memory is made ready a
+    /// few megabytes a call: true once it is ready, or there is none to make.
+    static bool keepReady(int width, int height);
     /// Held for new images.
     static std::size_t keptBytes();
 

@@ -250,17 +250,21 @@ bool Renderer::makeAhead(const DisplayObject& root, const DrawList& shown,
         return false;
     }
     state.busyFrames = 0;
-    // The pictures that a pop-up or a fade needs are the frame's size, and the first memory of that size
-    // costs the system several times what memory let go and taken again does.
-    const bool large = frame_.bytes() >= LARGE_FRAME;
-    if (large) Image::keepReady(frame_.width(), frame_.height());
     const std::size_t before = state.cache.bytes();
     const std::size_t allowance = AHEAD_FRAMES * paintedBytes();
     const double unit = view_.toWindow.a;
-    // Art beside the picture takes its place in the cache with the rest, so that it never keeps what is
-    // foreseen from being held apart.
-    if (prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, unit, allowance, spare) &&
-        (!large || cacheBitmaps(listBeside(shown, stageArea()), state.cache, unit, spare))) {
+    const auto lookedAhead = [&] {
+        if (!prepareBitmaps(listForeseen(root, view_.toWindow), state.cache, unit, allowance, spare))
+            return false;
+        if (frame_.bytes() < LARGE_FRAME) return true;
+        // The pictures that a pop-up or a fade needs are the frame's size, and the first memory of that size
+        // costs the system several times what memory let go and taken again does. It is made ready over a few
+        // frames, after what is about to show. Art beside the picture then takes its place in the cache with
+        // the rest, so that it never keeps what is foreseen from being held apart.
+        return Image::keepReady(frame_.width(), frame_.height()) &&
+               cacheBitmaps(listBeside(shown, stageArea()), state.cache, unit, spare);
+    };
+    if (lookedAhead()) {
         state.cache.endLookAhead();
         state.nextLookAhead = state.frame + SETTLED_FRAMES;
     }
