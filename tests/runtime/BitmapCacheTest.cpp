@@ -211,6 +211,26 @@ TEST(BitmapCache, BitmapsMadeAheadThatALookNoLongerWantsJoinTheRest) {
     EXPECT_EQ(cache.bytes(), both / 2) << "the one not asked for again is still held apart";
 }
 
+// Art that a look ahead found no room for gets it once a look lets go of what it no longer asks for, as when
+// a pop-up that cannot open any more gives way to one that will: that look says so, and no other.
+TEST(BitmapCache, ALookAheadTellsWhenItMadeRoomForArtThatFoundNone) {
+    BitmapCache cache;
+    const auto square = [] { return std::make_shared<Box>(Rect{0, 0, 100, 100}, 0x336699); };
+    const auto early = square();
+    const auto late = square();
+    ASSERT_TRUE(cache.prepare(early, 1, 1, {}, 1U << 20U));
+    const std::size_t room = cache.bytes();
+    EXPECT_FALSE(cache.endLookAhead()) << "nothing was refused";
+
+    EXPECT_TRUE(cache.prepare(early, 1, 1, {}, room));
+    EXPECT_FALSE(cache.prepare(late, 1, 1, {}, room)) << "no room";
+    EXPECT_FALSE(cache.endLookAhead()) << "what holds the room was asked for";
+
+    EXPECT_FALSE(cache.prepare(late, 1, 1, {}, room)) << "the room is held until the look ends";
+    EXPECT_TRUE(cache.endLookAhead());
+    EXPECT_TRUE(cache.prepare(late, 1, 1, {}, room));
+}
+
 // Ticks with the game's raster budget until the renderer holds more than one with no budget, which makes
 // nothing ahead, or gives up; what it then holds. Frames of a busy host may have no time to spare.
 std::size_t lookAhead(Sandbox& box, Renderer& paced) {

@@ -175,7 +175,10 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
         return true;
     }
     const double bytes = Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(art->bounds()).area() * 4;
-    if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) return false;
+    if (static_cast<double>(aheadBytes_) + bytes > static_cast<double>(allowance)) {
+        refused_ = true;
+        return false;
+    }
     // A mirrored bitmap is the upright one turned over. Art made of parts is laid down from them in a frame
     // that still has time once they are all made.
     if (!art->prepareParts(std::abs(scaleX), std::abs(scaleY), more) || !more()) {
@@ -192,18 +195,22 @@ bool BitmapCache::prepare(const std::shared_ptr<const Artwork>& art, double scal
     return true;
 }
 
-void BitmapCache::endLookAhead() {
+bool BitmapCache::endLookAhead() {
+    bool freed = false;
     for (auto& [key, entry] : entries_) {
         if (!entry.ahead || entry.look == look_) continue;
         entry.ahead = false;
         aheadBytes_ -= entry.raster.image.bytes();
         bytes_ += entry.raster.image.bytes();
         grown_ = true;
+        freed = true;
     }
     for (const std::weak_ptr<const Artwork>& art : std::exchange(partlyMade_, {})) {
         if (const auto alive = art.lock()) alive->dropParts();
     }
     ++look_;
+    const bool refused = std::exchange(refused_, false);
+    return freed && refused;
 }
 
 // A bitmap made ahead joins the others when it is first painted.

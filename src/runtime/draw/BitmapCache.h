@@ -53,8 +53,8 @@ public:
     /// Ends a look ahead that asked for all that is foreseen: the bitmaps made ahead that it did not ask for
     /// become ordinary ones, which the budget may drop. Art that outlives a scene, such as an icon, would
     /// otherwise keep them beyond the budget for good. Parts still waiting for the bitmap they were made
-    /// for are let go.
-    void endLookAhead();
+    /// for are let go. True if art that this look found no room for may have room now.
+    bool endLookAhead();
 
     /// Whether art that has no bitmap of that size may go unpainted for now, its bitmap made later: making it
     /// would take this frame's rasterising past `budgetMs`, as far as a bitmap of it at another size tells,
@@ -103,6 +103,7 @@ private:
     std::uint64_t look_ = 0;                                    ///< Of the look ahead under way.
     std::unordered_map<std::uint64_t, std::uint64_t> waiting_;  ///< Art standing in, from the frame it began.
     std::vector<std::weak_ptr<const Artwork>> partlyMade_;  ///< Art with parts made ahead, not yet itself.
+    bool refused_ = false;  ///< Whether this look ahead found no room for some art.
     std::uint64_t uses_ = 0;
     std::uint64_t made_ = 0;
     bool grown_ = false;

@@ -265,8 +265,9 @@ bool Renderer::makeAhead(const DisplayObject& root, const DrawList& shown,
                cacheBitmaps(listBeside(shown, stageArea()), state.cache, unit, spare);
     };
     if (lookedAhead()) {
-        state.cache.endLookAhead();
-        state.nextLookAhead = state.frame + SETTLED_FRAMES;
+        // Room made for art that found none, as when a pop-up that may open no more gives way to one that
+        // will, is used at once.
+        state.nextLookAhead = state.cache.endLookAhead() ? state.frame : state.frame + SETTLED_FRAMES;
     }
     return state.cache.bytes() != before;
 }
