@@ -95,10 +95,13 @@ void GameScene::_start() {
     listeners_.push_back(stage_->EVENT_CLEAR.connect([this] {
         if (!clear_.start()) return;
         main.stm->saveStageClearData(stageNo_);
+        if (hasClearPop()) pops_->clear.foresee();
         endPlay();
     }));
     listeners_.push_back(stage_->EVENT_GAMEOVER.connect([this] {
-        if (gameover_.start()) endPlay();
+        if (!gameover_.start()) return;
+        pops_->gameover.foresee();
+        endPlay();
     }));
 
     openPopUp(pops_->stageTitle);
@@ -216,18 +219,23 @@ void GameScene::closeHeader() {
 void GameScene::endPlay() {
     // The ad has the countdown's time to load in.
     main.ad_rectan600->_reload_sec_over();
+    pops_->itemGet.playEnded();
     for (const int card : newCards_) main.stm->saveCollection(card);
     delCtrl();
     closeHeader();
 }
 
+bool GameScene::hasClearPop() const {
+    return stageNo_ != main.pro->STAGE_NUM() - 1;
+}
+
 void GameScene::showClear() {
-    if (stageNo_ != main.pro->STAGE_NUM() - 1) {
+    if (hasClearPop()) {
         openPopUp(pops_->clear);
         hideBanner();
         return;
     }
-    // The closing mini-game shows a result of its own, so it only needs a way out.
+    // The closing mini-game only needs a way out.
     Clip& title_btn = child("title_btn");
     title_btn.show();
     main.myClickManager->addEventListener(title_btn, [this] {

@@ -128,6 +128,8 @@ private:
     void buildStage(const StageRegistry& stages);
     void stepPlay();
     void endPlay();
+    /// False for the closing mini-game, which shows a result of its own.
+    bool hasClearPop() const;
     void showClear();
     void showGameover();
     void takeSnapshot();

@@ -12,6 +12,8 @@ public:
     int itemNo = 0;  ///< What the next opening shows.
 
     void _init() override { closeOnTap(close_btn); }
+    /// Once play has ended it cannot open by itself any more, and its bitmaps need not wait ready.
+    void playEnded() { foreseen = false; }
     void _open() override;
     void _close() override;
 

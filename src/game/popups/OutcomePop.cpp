@@ -37,15 +37,26 @@ void OutcomePop::_remove() {
     MyFuncs::childStop(title_logo);
 }
 
+bool OutcomePop::reviewMode() const {
+    return sinsaModeFlg || !main.adManager->sinsaCheck();
+}
+
+void OutcomePop::foresee() {
+    board.gotoAndStop(reviewMode() ? "FRAME_REVIEW" : "FRAME_AD");
+    foreseen = true;
+}
+
 void OutcomePop::_open() {
     PopUp::_open();
-    if (!sinsaModeFlg && !main.adManager->sinsaCheck()) {
+    if (!sinsaModeFlg && reviewMode()) {
         sinsaModeFlg = true;
         title_logo.moveBy(0, REVIEW_SHIFT);
         collection_btn.moveBy(0, REVIEW_SHIFT);
         for (Clip* button : buttons) button->moveBy(0, -REVIEW_SHIFT);
     }
-    child("board").gotoAndStop(sinsaModeFlg ? "FRAME_REVIEW" : "FRAME_AD");
+    // The board's actors start now, whatever it showed while foreseen.
+    board.gotoAndStop("FRAME_NONE");
+    board.gotoAndStop(sinsaModeFlg ? "FRAME_REVIEW" : "FRAME_AD");
 }
 
 void OutcomePop::_close() {

@@ -21,6 +21,9 @@ public:
     void play_loop() final;
     void toHaimen() final { stopAd(); }
     void toSaizenmen() final { startAd(); }
+    /// The outcome is decided and the pop-up opens after the countdown, which leaves time to make its
+    /// bitmaps: the hidden board shows what the opening will start.
+    void foresee();
 
 protected:
     OutcomePop(Main& application, GameScene& host, std::string_view symbol);
@@ -40,10 +43,12 @@ protected:
     std::vector<Clip*> buttons{&select_btn, &retry_btn};
 
 private:
+    bool reviewMode() const;
     void showNewCards();
     void startAd();
     void stopAd();
 
+    Clip& board = child("board");
     Clip& title_logo = child("title_logo");
     Clip& collection_btn = child("collection_btn");
     Clip& waku = child("waku");
