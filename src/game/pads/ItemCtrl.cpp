@@ -25,6 +25,7 @@ ItemCtrl::ItemCtrl() : IFCtrl("ItemCtrl") {
         icons_[slot] = &slots_[slot]->add<Container>();
         slots_[slot]->touchChildren = false;
     }
+    foreseen = true;  // It slides up by itself when the first item comes, in the middle of play.
     enter(Stat::Closed);
 }
 
