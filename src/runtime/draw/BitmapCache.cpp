@@ -22,6 +22,11 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The pixels of such a bitmap, from the art's origin.
+Rect rasterBox(const Rect& bounds, double scaleX, double scaleY) {
+    return Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(bounds).roundedOut().inflated(1);
+}
+
 BitmapCache::Raster mirrored(const BitmapCache::Raster& upright, const Matrix& mirror) {
     const auto& [source, corner, ink] = upright;
     const Rect box = mirror.map(Rect{corner.x, corner.y, 1.0 * source.width(), 1.0 * source.height()});
@@ -40,11 +45,10 @@ BitmapCache::Raster rasterise(const Artwork& art, double scaleX, double scaleY) 
         return mirrored(rasterise(art, std::abs(scaleX), std::abs(scaleY)),
                         {std::copysign(1, scaleX), 0, 0, std::copysign(1, scaleY), 0, 0});
     }
-    const Matrix scaling{scaleX, 0, 0, scaleY, 0, 0};
     const Rect box = rasterBox(art.bounds(), scaleX, scaleY);
     Image image(static_cast<int>(box.width), static_cast<int>(box.height));
     const Context cr = image.context();
-    const cairo_matrix_t matrix = toCairo(Matrix::translation(-box.x, -box.y) * scaling);
+    const cairo_matrix_t matrix = toCairo(rasterMatrix(art.bounds(), scaleX, scaleY));
     cairo_set_matrix(cr.get(), &matrix);
     art.paint(cr.get());
     return {std::move(image), {box.x, box.y}};
@@ -88,8 +92,9 @@ BitmapCache::Raster recolour(const BitmapCache::Raster& plain, const ColorTransf
 
 }  // namespace
 
-Rect rasterBox(const Rect& bounds, double scaleX, double scaleY) {
-    return Matrix{scaleX, 0, 0, scaleY, 0, 0}.map(bounds).roundedOut().inflated(1);
+Matrix rasterMatrix(const Rect& bounds, double scaleX, double scaleY) {
+    const Rect box = rasterBox(bounds, scaleX, scaleY);
+    return Matrix::translation(-box.x, -box.y) * Matrix{scaleX, 0, 0, scaleY, 0, 0};
 }
 
 BitmapCache::Key BitmapCache::keyOf(const Artwork& art, double scaleX, double scaleY,

@@ -15,9 +15,9 @@
 
 namespace fizzwick {
 
-/// The pixels that a bitmap of art within `bounds` at these scales covers, from the art's origin: all that
-/// it touches and a clear border, for filtering.
-Rect rasterBox(const Rect& bounds, double scaleX, double scaleY);
+/// What a bitmap of art within `bounds` at these scales is painted through, from the art's own units to the
+/// bitmap's pixels: it holds all that the art touches, and a clear border for filtering.
+Matrix rasterMatrix(const Rect& bounds, double scaleX, double scaleY);
 
 /// Art rasterised at some scale and in some colour, least recently used first out.
 class BitmapCache final {

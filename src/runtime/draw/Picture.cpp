@@ -68,8 +68,7 @@ public:
     }
 
     bool prepareParts(double scaleX, double scaleY, const std::function<bool()>& more) const override {
-        const Rect box = rasterBox(bounds(), scaleX, scaleY);
-        const Matrix toPixels = Matrix::translation(-box.x, -box.y) * Matrix{scaleX, 0, 0, scaleY, 0, 0};
+        const Matrix toPixels = rasterMatrix(bounds(), scaleX, scaleY);
         const Parts& parts = partsFor(toPixels);
         return cacheBitmaps(parts.list, parts.cache, unitFor(toPixels), more);
     }
