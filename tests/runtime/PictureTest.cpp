@@ -6,6 +6,8 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/draw/BitmapCache.h"
+#include "runtime/draw/DrawList.h"
+#include "runtime/draw/Painter.h"
 #include "runtime/draw/Picture.h"
 
 namespace fizzwick {
@@ -87,6 +89,15 @@ TEST(Picture, APictureMadeAheadPieceByPieceIsTheOneMadeAtOnce) {
     BitmapCache once;
     const Image& made = once.get(picture, SCALE, SCALE, {}).image;
     EXPECT_EQ(differingRows(ahead.get(picture, SCALE, SCALE, {}).image, made), 0);
+
+    // A look whose time runs out among the parts of its last piece of art is not over, or the parts made so
+    // far would be let go with it.
+    scene.removeFromParent();
+    runtime().stage().add<Bitmap>(picture).setScale(SCALE);
+    BitmapCache cache;
+    int time = 2;
+    EXPECT_FALSE(
+        prepareBitmaps(listContent(runtime().stage(), {}), cache, 1, 1U << 24U, [&] { return time-- > 0; }));
 }
 
 }  // namespace

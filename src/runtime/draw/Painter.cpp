@@ -93,10 +93,13 @@ bool forEachBitmap(std::span<const DrawNode> list, double unit, const std::funct
 
 bool prepareBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit, std::size_t allowance,
                     const std::function<bool()>& more) {
-    // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit.
-    return forEachBitmap(list, unit, more, [&](const DrawNode& node, double scaleX, double scaleY) {
-        cache.prepare(node.art, scaleX, scaleY, node.color, allowance, more);
-    });
+    // What does not fit in the allowance waits for the frame that shows it; smaller art may still fit. Time
+    // can also run out among a picture's parts, after the last piece has been asked for.
+    return forEachBitmap(list, unit, more,
+                         [&](const DrawNode& node, double scaleX, double scaleY) {
+                             cache.prepare(node.art, scaleX, scaleY, node.color, allowance, more);
+                         }) &&
+           more();
 }
 
 bool cacheBitmaps(std::span<const DrawNode> list, BitmapCache& cache, double unit,
