@@ -30,7 +30,10 @@ Page::Page(int id, WebKitWebContext* context, double zoom)
 
 Page::~Page() {
     g_cancellable_cancel(alive_.get());
-    for (const auto& [number, question] : questions_) webkit_policy_decision_ignore(question.decision.get());
+    // A page's own request for a new window was asked about with no decision of the view's to answer.
+    for (const auto& [number, question] : questions_) {
+        if (question.decision) webkit_policy_decision_ignore(question.decision.get());
+    }
     if (script_) g_signal_handlers_disconnect_by_data(script_.get(), this);
     g_signal_handlers_disconnect_by_data(view_, this);
     gtk_widget_destroy(window_);
