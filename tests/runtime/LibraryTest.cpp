@@ -24,6 +24,8 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{use: disc, x: left}]", "", "clips.yaml:2: 'left' is not a number"},
         {"  children: [{use: bad}]", "", "clips.yaml:1: t/bad contains itself"},
         {"  children: [{use: $art}]\n  params: {}", "", "clips.yaml:2: there is no param 'art'"},
+        {"  children: [{use: \"${art x}\"}]\n  params: {art: disc}", "",
+         "clips.yaml:2: '${art' is not closed"},
         {"  children: [{puppet: nobody}]", "", "clips.yaml:2: there is no puppet 'nobody'"},
         {"  children: [{puppet: doll, pose: fly}]\ndoll: {bones: {hip: {}}}", "",
          "clips.yaml:2: t/doll does not know 'fly'"},

@@ -21,6 +21,8 @@ void substitute(std::string& text, std::string& meant, const ParamMap& params, c
         const std::string name = text.substr(first, end - first);
         const auto found = params.find(name);
         if (found == params.end()) blamed.fail("there is no param '" + name + "'");
+        if (braced && (end == text.size() || text[end] != '}'))
+            blamed.fail("'${" + name + "' is not closed by a '}'");
         end += braced ? 1 : 0;
         if (at == 0 && end == text.size() && params.contains(MEANT + name)) meant = params.at(MEANT + name);
         text.replace(at, end - at, found->second);
