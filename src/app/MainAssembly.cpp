@@ -64,7 +64,8 @@ Main::Main() : domain(runtime().settings.contentServer), push_domain(runtime().s
     myClickManager = std::make_unique<MyClickManager>(PRESS_BRIGHTNESS);
     pro = std::make_unique<Pro>(runtime().library);
     stm = std::make_unique<StatusManager>(oneSQL->getLocal(StatusManager::SO_NAME), *pro);
-    soundMaster = std::make_unique<SoundMaster>(so->number("soundNg") == 1);
+    // Read as the sound switch reads it, so that an odd stored value cannot show off and still sound.
+    soundMaster = std::make_unique<SoundMaster>(so->number("soundNg") != 0);
     bitmapDataMaster = std::make_unique<BitmapDataMaster>(*pro);
     videoRewards = std::make_shared<VideoRewardsPlus>(*this, *adManager);
     canUseVideo = videoRewards->create();

@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "framework/data/Pro.h"
+#include "framework/sound/SoundMaster.h"
 #include "framework/storage/MySqlLite.h"
 #include "support/LoggingScene.h"
 #include "support/RunningGame.h"
@@ -58,6 +59,19 @@ TEST(StartUp, ASecondLaunchIsKnownAndInheritsNothingElse) {
     EXPECT_TRUE(second.show_cross);
     EXPECT_EQ(second.so->number("ini"), 1);
     EXPECT_FALSE(second.shori.isPlayingVideo);
+}
+
+TEST(StartUp, AnOddStoredSoundSwitchIsOffOnScreenAndInTheSpeakers) {
+    Headless rig;
+    startGame().so->data["soundNg"] = 2;
+    Main::getInstance().so->flush();
+    stopGame();
+
+    Main& next = startGame();
+    rig.tick(43);
+    EXPECT_TRUE(next.soundNGFlg);
+    next.soundMaster->playSE(SoundMaster::SE_Click);
+    EXPECT_EQ(rig.audio.playing().at(0).gain, 0);
 }
 
 TEST(StartUp, TheGameCanBeStoppedAtAnyMomentOnTheWayToTheTitle) {
