@@ -22,9 +22,10 @@ struct DeviceFacts {
 
     static DeviceFacts of(Platform platform, int screenWidth, int screenHeight);
 
-    bool isIos() const { return platform == Platform::Ios; }
-    bool isAndroid() const { return platform == Platform::Android; }
-    bool isWindows() const { return platform == Platform::Windows; }
+    // The game tells platforms apart by what the system says of itself, as a phone would.
+    bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }
+    bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
+    bool isWindows() const { return os.find("Windows") != std::string::npos; }
 };
 
 /// The machine round the game.
