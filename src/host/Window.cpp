@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -47,6 +48,17 @@ void copyPixels(const Image& frame, const SDL_Rect& area, SDL_Surface& screen) {
 bool paintsInPlace(const SDL_Surface& screen) {
     return screen.format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(&screen) &&
            screen.pitch % BYTES_PER_PIXEL == 0;
+}
+
+std::uint32_t unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24U;
+    if (alpha == 0 || alpha == 255) return pixel;
+    std::uint32_t straight = alpha << 24U;
+    for (const unsigned shift : {0U, 8U, 16U}) {
+        const std::uint32_t channel = (pixel >> shift) & 0xFFU;
+        straight |= std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha) << shift;
+    }
+    return straight;
 }
 
 Image pixelsOf(SDL_Surface& screen) {
@@ -137,10 +149,16 @@ void Window::bind(SDL_Surface& screen) {
                       direct_ ? pixelsOf(screen) : Image(screen.w, screen.h));
 }
 
+// The icon's pixels are premultiplied by their alpha, and the window system takes them straight.
 void Window::setIcon(const Image& icon) {
+    std::vector<std::uint32_t> straight;
+    straight.reserve(static_cast<std::size_t>(icon.width()) * static_cast<std::size_t>(icon.height()));
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) straight.push_back(unpremultiplied(icon.pixel(x, y)));
+    }
     SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), icon.width(), icon.height(), 8 * BYTES_PER_PIXEL,
-                                           icon.stride(), SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width(), icon.height(), 8 * BYTES_PER_PIXEL,
+                                           BYTES_PER_PIXEL * icon.width(), SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_.get(), pixels);
     SDL_FreeSurface(pixels);
 }
