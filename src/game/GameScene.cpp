@@ -226,7 +226,7 @@ void GameScene::endPlay() {
 }
 
 bool GameScene::hasClearPop() const {
-    return stageNo_ != main.pro->STAGE_NUM() - 1;
+    return !main.pro->isFinale(stageNo_);
 }
 
 void GameScene::showClear() {
@@ -255,9 +255,7 @@ void GameScene::_retry() {
 
 void GameScene::toTitleScene() {
     constexpr int MUSIC_FADE_MS = 1000;
-    if (main.pro->transrateStageCustomNo(stageNo_) == main.pro->STAGE_NUM() - 1) {
-        main.soundMaster->stopFadeBGM(MUSIC_FADE_MS);
-    }
+    if (main.pro->isFinale(stageNo_)) main.soundMaster->stopFadeBGM(MUSIC_FADE_MS);
     main.sceneController->toScene(SceneClass::Title);
 }
 

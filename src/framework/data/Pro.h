@@ -42,6 +42,8 @@ public:
     int STAGE_NUM() const { return static_cast<int>(stageNames_.size()); }
     /// From select number to class number.
     int transrateStageCustomNo(int stage) const;
+    /// Whether the stage at this select number is the closing mini-game, the last class of all.
+    bool isFinale(int stage) const { return transrateStageCustomNo(stage) == STAGE_NUM() - 1; }
     std::string getStageName(int stage) const;
     const std::vector<std::string>* getStageHintArray(int stage) const;
 

@@ -66,7 +66,7 @@ void TitleScene::_start() {
 
     // The last stage ends the game, so after it the title shows again.
     const int played = main.lastPlayStageNo;
-    if (mayOpenSelect && played >= 0 && played != main.pro->STAGE_NUM() - 1) enterSelectMode();
+    if (mayOpenSelect && played >= 0 && !main.pro->isFinale(played)) enterSelectMode();
 
     logo_mc.child("countdown").visible = firstOfRun;
     if (firstOfRun) countdown_.every(COUNTDOWN_STEP_MS, [this] { desCount(); });
@@ -174,8 +174,7 @@ void TitleScene::_tapStage(int stageNo) {
 void TitleScene::toGameStage(int stageNo) {
     main.lastPlayStageNo = stageNo;
     // The closing mini-game has music of its own.
-    if (main.pro->transrateStageCustomNo(stageNo) == main.pro->STAGE_NUM() - 1)
-        main.soundMaster->stopFadeBGM();
+    if (main.pro->isFinale(stageNo)) main.soundMaster->stopFadeBGM();
     main.sceneController->toScene(SceneClass::Game);
 }
 
