@@ -2,7 +2,7 @@
 
 #include "framework/popup/PopUpHost.h"
 #include "framework/scene/IFScene.h"
-#include "menus/Glide.h"
+#include "framework/util/Glide.h"
 #include "menus/PageRow.h"
 
 namespace fizzwick {

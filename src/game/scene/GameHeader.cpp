@@ -1,7 +1,5 @@
 #include "game/scene/GameHeader.h"
 
-#include <cstdlib>
-
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
 #include "framework/data/Pro.h"
@@ -16,13 +14,12 @@ namespace fizzwick {
 namespace {
 
 constexpr int HIDDEN_ABOVE = 200;
-constexpr double OPENING_EASE = 0.3;
-constexpr int SNAP_DISTANCE = 5;
 constexpr int CLOSING_SPEED = 12;
 
 }  // namespace
 
-GameHeader::GameHeader(Main& main, GameScene& scene) : Clip("GameHeader"), main_(main), restY_(main.stdY) {
+GameHeader::GameHeader(Main& main, GameScene& scene)
+    : Clip("GameHeader"), main_(main), restY_(main.stdY), opening_({0, 1.0 * restY_}) {
     name = "header_mc";
     setY(restY_ - HIDDEN_ABOVE);
     textField("stageNo_text").setText(MyUtil::Han2Zen(std::to_string(scene.stageNo() + 1)));
@@ -40,10 +37,7 @@ void GameHeader::_remove() {
 }
 
 void GameHeader::stepOpening() {
-    if (headerOpenedFlg) return;
-    const int distance = static_cast<int>(restY_ - y());
-    headerOpenedFlg = std::abs(distance) < SNAP_DISTANCE;
-    setY(headerOpenedFlg ? restY_ : y() + OPENING_EASE * distance);
+    opening_.step(*this);
 }
 
 void GameHeader::stepClosing() {

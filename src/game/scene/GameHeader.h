@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/util/Glide.h"
 #include "runtime/display/Clip.h"
 
 namespace fizzwick {
@@ -22,7 +23,7 @@ public:
 private:
     Main& main_;
     const int restY_;
-    bool headerOpenedFlg = false;
+    Glide opening_;
     bool closeHeaderFlg = false;
     bool headerClosedFlg = false;
 };

@@ -1,4 +1,4 @@
-#include "menus/Glide.h"
+#include "framework/util/Glide.h"
 
 #include <cmath>
 
