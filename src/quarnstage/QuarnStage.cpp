@@ -46,12 +46,12 @@ void QuarnStage::gameclear() {
     EVENT_CLEAR.emit();
 }
 
-void QuarnStage::onTap(DisplayObject& target, std::function<void()> handler) {
+void QuarnStage::onTap(DisplayObject& target, TouchHandler handler) {
     onButton(target, std::move(handler));
     main.myClickManager->setDownMeido(target, 0);
 }
 
-void QuarnStage::onButton(DisplayObject& button, std::function<void()> handler) {
+void QuarnStage::onButton(DisplayObject& button, TouchHandler handler) {
     main.myClickManager->addEventListener(button, std::move(handler));
 }
 

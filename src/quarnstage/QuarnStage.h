@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "framework/MyClickManager.h"
 #include "framework/sound/SoundNames.h"
 #include "game/GameScene.h"
 #include "game/IFQuarnStage.h"
@@ -16,8 +17,6 @@ namespace fizzwick {
 /// rules of its joke (docs/adding-a-stage.md).
 class QuarnStage : public IFQuarnStage, protected SoundNames {
 public:
-    /// Opens the item panel, as most stages do.
-    void _start() override { scene.setItemCtrl(); }
     /// Calls `update` until the outcome. A stage that has work to do after that overrides this.
     void play_loop() override;
     void _remove() override;
@@ -47,15 +46,14 @@ protected:
     virtual void gameover();
     virtual void gameclear();
     bool clearFlg() const { return outcome_ == Outcome::Clear; }
-    bool gameoverFlg() const { return outcome_ == Outcome::Gameover; }
     bool ended() const { return outcome_ != Outcome::None; }
     /// Wins the stage's card with this index. It is saved with the outcome.
     void winCard(int index) { scene.addStageCollectionNo(index); }
 
     // Taps. Things in the scene keep their colour while pressed; buttons darken.
 
-    void onTap(DisplayObject& target, std::function<void()> handler);
-    void onButton(DisplayObject& button, std::function<void()> handler);
+    void onTap(DisplayObject& target, TouchHandler handler);
+    void onButton(DisplayObject& button, TouchHandler handler);
     template <std::derived_from<QuarnStage> Stage>
     void onTap(DisplayObject& target, void (Stage::*handler)()) {
         onTap(target, std::bind_front(handler, static_cast<Stage*>(this)));
@@ -74,7 +72,6 @@ protected:
     /// Gives the item and, only if the panel took it, hides what stood for it in the scene.
     bool pickUp(DisplayObject& thing, std::string_view item);
     int holding(std::string_view item) const;
-    void takeAway(std::string_view item);
     /// Once the panel holds `count` pieces, they become one `result`.
     bool merge(std::string_view piece, int count, std::string_view result);
 
@@ -105,6 +102,7 @@ private:
     enum class Outcome { None, Clear, Gameover };
 
     int itemNo(std::string_view item) const;
+    void takeAway(std::string_view item);
 
     Outcome outcome_ = Outcome::None;
 };

@@ -46,11 +46,6 @@ void QuarnStage11::_start() {
     sisiodoshi_mc.gotoAndPlay(2);
 }
 
-void QuarnStage11::_remove() {
-    QuarnStage::_remove();
-    sisiodoshi_mc.stop();
-}
-
 void QuarnStage11::update() {
     if (phase_ == Phase::Cat) return;
     if (katsuTimeCnt > 0) {

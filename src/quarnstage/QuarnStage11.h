@@ -14,7 +14,6 @@ class QuarnStage11 final : public QuarnStage {
 public:
     QuarnStage11(Main& application, GameScene& host) : QuarnStage(application, host, 11) {}
     void _start() override;
-    void _remove() override;
 
 private:
     enum Card { CARD_SHOUTED_AT, CARD_NUMB, CARD_CAT };

@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "framework/Main.h"
-#include "framework/MyClickManager.h"
 #include "framework/util/DepthSort.h"
 
 namespace fizzwick {
@@ -42,10 +40,7 @@ QuarnStage23::QuarnStage23(Main& application, GameScene& host) : QuarnStage(appl
 
 void QuarnStage23::_start() {
     scene.setItemCtrl();
-    Clip& tap_area = child("tap_area");
-    main.myClickManager->addEventListener(
-        tap_area, [this](const PointerEvent& tap) { input_point(globalToLocal(tap.position)); });
-    main.myClickManager->setDownMeido(tap_area, 0);
+    onTap(child("tap_area"), [this](const PointerEvent& tap) { input_point(globalToLocal(tap.position)); });
 }
 
 void QuarnStage23::input_point(Point target) {
