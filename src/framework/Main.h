@@ -44,7 +44,7 @@ public:
     static Main& getInstance();
     static bool exists() { return instance_ != nullptr; }
 
-    /// The deferred set-up: loads the tables, the icons, the progress and the sound switch.
+    /// The deferred set-up: loads the tables, the progress and the sound switch.
     void _start();
     /// Writes a progress change or a sound switch that is still waiting for the per-tick loop.
     void savePending();

@@ -43,7 +43,7 @@ public:
     // What the game uses.
 
     const Ports ports;
-    Library& library;  ///< Its `root()` is the installation folder.
+    Library& library;  ///< Its `root()` is the folder of the game's assets.
     const Settings settings;
     const std::filesystem::path dataDir;
     Random random;

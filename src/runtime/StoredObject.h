@@ -18,7 +18,6 @@ public:
 
     void set(const std::string& key, std::string value) { data_[key] = std::move(value); }
     void set(const std::string& key, int value) { set(key, std::to_string(value)); }
-    void erase(const std::string& key) { data_.erase(key); }
 
     /// Writes atomically; false if that failed.
     bool flush() const;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-
-#include "runtime/core/Signal.h"
+#include <memory>
+#include <vector>
 
 namespace fizzwick {
 

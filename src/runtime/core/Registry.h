@@ -19,8 +19,6 @@ public:
         };
     }
 
-    bool contains(std::string_view name) const { return factories_.contains(name); }
-
     /// Null when no class has that name.
     std::shared_ptr<Base> make(std::string_view name, Args... args) const {
         const auto found = factories_.find(name);

@@ -32,12 +32,6 @@ constexpr double INVISIBLE = 0.5 / 255;
 constexpr double WHOLE_SMALLEST = 0.5;
 constexpr double WHOLE_LARGEST = 1.25;
 
-Rect boxOf(const DrawList& list) {
-    Rect box;
-    for (const DrawNode& node : list) box = box.united(node.box);
-    return box;
-}
-
 void measure(DrawNode& node) {
     if (node.art) {
         const Rect box = node.matrix.map(node.art->bounds());
@@ -151,6 +145,12 @@ DrawList listForeseen(const DisplayObject& root, const Matrix& toPixels) {
                       [&](const auto& child) { addForeseen(list, *child, {toPixels}); });
     }
     return list;
+}
+
+Rect boxOf(std::span<const DrawNode> list) {
+    Rect box;
+    for (const DrawNode& node : list) box = box.united(node.box);
+    return box;
 }
 
 DrawList listContent(const DisplayObject& object, const Matrix& toPixels) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/draw/Artwork.h"
@@ -29,6 +30,9 @@ struct DrawNode {
     /// For a group painted whole, the object it shows, by address: what is kept of it from frame to frame.
     std::uintptr_t body = 0;
 };
+
+/// The box round the boxes of `list`.
+Rect boxOf(std::span<const DrawNode> list);
 
 /// The content of `object` under `toPixels`, whatever its own place, colour and visibility.
 DrawList listContent(const DisplayObject& object, const Matrix& toPixels);

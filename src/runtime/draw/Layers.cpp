@@ -51,12 +51,4 @@ void Layers::endFrame() {
     bodiesAsked_.clear();
 }
 
-void Layers::clear() {
-    kept_.clear();
-    bodies_.clear();
-    bodiesAsked_.clear();
-    asked_.clear();
-    askedBefore_.clear();
-}
-
 }  // namespace fizzwick

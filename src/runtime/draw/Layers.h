@@ -44,7 +44,6 @@ public:
     void beginFrame(bool whole) { whole_ = whole; }
     /// Lets go of the pictures that this frame did not ask for.
     void endFrame();
-    void clear();
 
 private:
     std::unordered_map<std::uint64_t, Layer> kept_;

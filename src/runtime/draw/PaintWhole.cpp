@@ -32,8 +32,7 @@ Layers::Layer blank(const Rect& room, Layers* layers) {
 // The picture covers the part of the body within the frame, and a little more for the filter to read. It does
 // not depend on what part needs painting, so neither do its pixels.
 void Painter::paintPicture(const DrawNode& group) {
-    Rect members;
-    for (const DrawNode& member : group.members) members = members.united(member.box);
+    const Rect members = boxOf(group.members);
     const Rect room = group.matrix.inverted()
                           .map(group.box.intersected(targetArea()))
                           .inflated(2)
@@ -76,9 +75,7 @@ Layers::Layer Painter::makePicture(const DrawNode& group, const Rect& room, bool
         while (same < looks.size() && same < body.looks.size() && looks[same] == body.looks[same]) ++same;
         // The kept picture covers only where its members are, so that it serves while others grow.
         const auto reach = [&](std::size_t count) {
-            Rect box;
-            for (const DrawNode& member : std::span(group.members).first(count)) box = box.united(member.box);
-            return box.intersected(room).roundedOut();
+            return boxOf(std::span(group.members).first(count)).intersected(room).roundedOut();
         };
         if (!body.base || body.held > same || !holds(*body.base, reach(body.held))) {
             body.base.reset();

@@ -122,10 +122,6 @@ Renderer::Renderer(const View& view, Image frame)
 
 Renderer::~Renderer() = default;
 
-void Renderer::setView(const View& view) {
-    if (view != view_) setView(view, Image(view.width, view.height));
-}
-
 void Renderer::setView(const View& view, Image frame) {
     view_ = view;
     frame_ = std::move(frame);

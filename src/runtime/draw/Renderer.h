@@ -30,7 +30,6 @@ public:
     ~Renderer();
 
     const View& view() const { return view_; }
-    void setView(const View& view);
     /// From now on paints into `frame`, which is the view's size, and paints it whole.
     void setView(const View& view, Image frame);
 
