@@ -41,14 +41,18 @@ bool OutcomePop::reviewMode() const {
     return sinsaModeFlg || !main.adManager->sinsaCheck();
 }
 
+const char* OutcomePop::boardFrame() const {
+    return reviewMode() ? "FRAME_REVIEW" : "FRAME_AD";
+}
+
 void OutcomePop::foresee() {
-    board.gotoAndStop(reviewMode() ? "FRAME_REVIEW" : "FRAME_AD");
+    board.gotoAndStop(boardFrame());
     foreseen = true;
 }
 
 void OutcomePop::_open() {
     PopUp::_open();
-    if (!sinsaModeFlg && reviewMode()) {
+    if (!sinsaModeFlg && !main.adManager->sinsaCheck()) {
         sinsaModeFlg = true;
         title_logo.moveBy(0, REVIEW_SHIFT);
         collection_btn.moveBy(0, REVIEW_SHIFT);
@@ -56,7 +60,7 @@ void OutcomePop::_open() {
     }
     // The board's actors start now, whatever it showed while foreseen.
     board.gotoAndStop("FRAME_NONE");
-    board.gotoAndStop(sinsaModeFlg ? "FRAME_REVIEW" : "FRAME_AD");
+    board.gotoAndStop(boardFrame());
 }
 
 void OutcomePop::_close() {

@@ -44,6 +44,8 @@ protected:
 
 private:
     bool reviewMode() const;
+    /// What the board shows: the review prompt, or the ad.
+    const char* boardFrame() const;
     void showNewCards();
     void startAd();
     void stopAd();
