@@ -65,9 +65,9 @@ Image pixelsOf(SDL_Surface& screen) {
     return Image::over(static_cast<unsigned char*>(screen.pixels), screen.w, screen.h, screen.pitch);
 }
 
-Renderer rendererFor(const View& view, SDL_Surface& screen) {
-    if (paintsInPlace(screen)) return Renderer(view, pixelsOf(screen));
-    return Renderer(view);
+/// The window's own pixels where the renderer can paint in place, or else a frame of its own to copy from.
+Image frameFor(SDL_Surface& screen) {
+    return paintsInPlace(screen) ? pixelsOf(screen) : Image(screen.w, screen.h);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ Window::Video::~Video() {
 Window::Window(std::optional<WindowSize> size, const Settings& settings)
     : window_(createWindow(size ? *size : sizeForScreen()), SDL_DestroyWindow),
       share_(ScreenShare::of(surface().w, surface().h, settings)),
-      renderer_(rendererFor(share_.view, surface())),
+      renderer_(share_.view, frameFor(surface())),
       bound_(&surface()),
       direct_(paintsInPlace(surface())) {
     renderer_.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
@@ -145,8 +145,7 @@ void Window::bind(SDL_Surface& screen) {
     direct_ = paintsInPlace(screen);
     bound_ = &screen;
     // A frame of the renderer's own is made anew too, in case the last one was the window's.
-    renderer_.setView(View::fit(view().area, screen.w, screen.h),
-                      direct_ ? pixelsOf(screen) : Image(screen.w, screen.h));
+    renderer_.setView(View::fit(view().area, screen.w, screen.h), frameFor(screen));
 }
 
 // The icon's pixels are premultiplied by their alpha, and the window system takes them straight.
