@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "ads/AdManager.h"
@@ -33,7 +34,7 @@ Ad::Ad(Main& main, AdManager& adManager, std::string url, int reloadSec, int wid
     webView = runtime().ports.webViews.create({
         .completed = [this] { onCompleted(); },
         .failed = [this] { onFailed(); },
-        .mayNavigate = [this](const std::string& location) { return mayNavigate(location); },
+        .mayNavigate = std::bind_front(&Ad::mayNavigate, this),
     });
     webView->setViewPort({rect_.x, rect_.y, static_cast<double>(width), static_cast<double>(height)});
     webView->setAttached(true);
@@ -158,7 +159,7 @@ void Ad::onFailed() {
     hide();
 }
 
-bool Ad::mayNavigate(const std::string& location) {
+bool Ad::mayNavigate(const std::string& location, bool byPlayer) {
     const std::vector<std::string> allowed = adManager.adNG.get_ng_list();
     const bool listed = std::ranges::any_of(allowed, [&](const std::string& entry) {
         const std::string fragment = MyUtil::trim(entry);
@@ -168,6 +169,8 @@ bool Ad::mayNavigate(const std::string& location) {
     const bool samePage = location == current || location == baseOfUrl(current);
     // Until the page has completed, a change of location is a redirect and no tap of the player's.
     if (allowed.empty() || listed || samePage || !is_conmplete()) return true;
+    // A page that moves on by itself is no click, and opens no browser behind the player's back.
+    if (!byPlayer) return false;
 
     events.emit(Event::CLICK);
     openFromPage(location);

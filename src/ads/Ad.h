@@ -67,7 +67,7 @@ private:
     void onSecond();
     void onCompleted();
     void onFailed();
-    bool mayNavigate(const std::string& location);
+    bool mayNavigate(const std::string& location, bool byPlayer);
 
     Main& main;
     AdManager& adManager;

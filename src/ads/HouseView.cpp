@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "ads/AdPages.h"
 #include "runtime/Runtime.h"
@@ -22,7 +23,7 @@ HouseView::HouseView(std::string url, Owner owner)
     : webView(runtime().ports.webViews.create({
           .completed = [this] { onCompleted(); },
           .failed = [this] { onFailed(); },
-          .mayNavigate = [this](const std::string& location) { return mayNavigate(location); },
+          .mayNavigate = std::bind_front(&HouseView::mayNavigate, this),
       })),
       adUrl(std::move(url)),
       owner_(std::move(owner)) {}
@@ -57,14 +58,15 @@ void HouseView::onFailed() {
     owner_.error();
 }
 
-bool HouseView::mayNavigate(const std::string& location) const {
+bool HouseView::mayNavigate(const std::string& location, bool byPlayer) const {
     const std::string& outsideHost = runtime().settings.outsideAdHost;
     if (!outsideHost.empty() && location.find(outsideHost) != std::string::npos) return true;
 
     // Once the view has moved on from the house page, its links stay inside.
     const bool onHousePage = compFlg && webView->location() == adUrl_ram;
     if (!onHousePage || location == adUrl_ram || location == adUrl) return true;
-    openFromPage(location);
+    // Only a tap leads out: the page cannot open the browser by itself.
+    if (byPlayer) openFromPage(location);
     return false;
 }
 

@@ -41,7 +41,7 @@ private:
     void present();
     void onCompleted();
     void onFailed();
-    bool mayNavigate(const std::string& location) const;
+    bool mayNavigate(const std::string& location, bool byPlayer) const;
 
     const std::string adUrl;
     std::string adUrl_ram;  ///< The address of the latest load.

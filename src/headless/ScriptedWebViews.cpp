@@ -8,8 +8,8 @@ bool ScriptedWebView::shown() const {
     return attached_ && viewPort.intersects(View::PAINTED);
 }
 
-bool ScriptedWebView::follow(const std::string& url) {
-    if (!listener_.mayNavigate(url) || !isWebAddress(url)) return false;
+bool ScriptedWebView::follow(const std::string& url, bool byPlayer) {
+    if (!listener_.mayNavigate(url, byPlayer) || !isWebAddress(url)) return false;
     loadUrl(url);
     return true;
 }

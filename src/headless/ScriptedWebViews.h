@@ -21,8 +21,8 @@ public:
 
     /// Attached, with some of it on the stage.
     bool shown() const;
-    /// As if a link were tapped. Answers whether the view goes there.
-    bool follow(const std::string& url);
+    /// As if a link were tapped, or the page went there by itself. Answers whether the view goes there.
+    bool follow(const std::string& url, bool byPlayer = true);
     /// Ends the load under way, if there is one.
     void settle(const Web& web);
     const Lifetime& lifetime() const { return lifetime_; }

@@ -45,7 +45,7 @@ void Page::handle(const Message& message) {
         case Verb::Place: return place(header);
         case Verb::LoadUrl:
         case Verb::LoadHtml: return load(message);
-        case Verb::Stop: return webkit_web_view_stop_loading(view_);
+        case Verb::Stop: return stop();
         case Verb::Press:
         case Verb::Move:
         case Verb::Release: return touch(header);

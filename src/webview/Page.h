@@ -39,13 +39,15 @@ private:
 
     void listen();
     void load(const Message& message);
+    void stop();
     void place(const Header& header);
     void touch(const Header& header) const;
 
     void decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
     void decideResponse(WebKitPolicyDecision* decision);
-    void ask(Question question, const std::string& url);
+    /// Puts a navigation to the game. `byPlayer`: a tap led there, not the page by itself.
+    void ask(Question question, const std::string& url, bool byPlayer);
     void answer(int number, bool allowed);
 
     void onLoadChanged(WebKitLoadEvent event);

@@ -40,7 +40,7 @@ void Page::listen() {
         view_, "create", this, +[](WebKitWebView*, WebKitNavigationAction* action, Page* page) -> GtkWidget* {
             const std::string url =
                 textOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-            if (isWebAddress(url)) page->ask({nullptr, url}, url);
+            if (isWebAddress(url)) page->ask({nullptr, url}, url, true);
             return nullptr;
         });
     connect(
@@ -94,7 +94,7 @@ void Page::decideNavigation(WebKitPolicyDecision* decision, bool newWindow) {
     const bool byPlayer = webkit_navigation_action_is_user_gesture(action) != FALSE;
 
     if (isWebAddress(url) && byPlayer) {
-        ask({Owned<WebKitPolicyDecision>(g_object_ref(decision)), newWindow ? url : ""}, url);
+        ask({Owned<WebKitPolicyDecision>(g_object_ref(decision)), newWindow ? url : ""}, url, true);
     } else if (!newWindow && (isWebAddress(url) || url.starts_with("about:"))) {
         webkit_policy_decision_use(decision);
     } else {
@@ -114,16 +114,24 @@ void Page::decideResponse(WebKitPolicyDecision* decision) {
         webkit_policy_decision_ignore(decision);
         if (isPage) fail();
     } else if (isPage && !ownLoad_ && isWebAddress(url)) {
-        ask({Owned<WebKitPolicyDecision>(g_object_ref(decision)), ""}, url);
+        ask({Owned<WebKitPolicyDecision>(g_object_ref(decision)), ""}, url, false);
     } else {
         webkit_policy_decision_use(decision);
     }
 }
 
-void Page::ask(Question question, const std::string& url) {
+// What is left of a load called off is no longer the game's, so where it leads is asked as for any page.
+void Page::stop() {
+    webkit_web_view_stop_loading(view_);
+    ownLoad_ = false;
+    awaitsScript_ = false;
+}
+
+void Page::ask(Question question, const std::string& url, bool byPlayer) {
     const int number = nextQuestion_++;
     questions_[number] = std::move(question);
-    if (!sendMessage(SOCKET_FD, {Verb::MayNavigate, id_, number}, url)) answer(number, false);
+    if (!sendMessage(SOCKET_FD, {Verb::MayNavigate, id_, number, byPlayer ? 1 : 0}, url))
+        answer(number, false);
 }
 
 void Page::answer(int number, bool allowed) {

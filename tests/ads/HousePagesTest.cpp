@@ -78,6 +78,7 @@ TEST(AppWall, OnlyWebLinksOfTheHousePageItselfLeave) {
     AdsRig game(options);
     game.ads._start_jishaWall();
     game.tick();
+    EXPECT_FALSE(game.wallView.follow("https://store.test/by-itself", false));
     EXPECT_FALSE(game.wallView.follow("https://store.test/game"));
     EXPECT_FALSE(game.wallView.follow("file:///etc/passwd"));
     EXPECT_TRUE(game.wallView.follow("https://partner.test/offer"));

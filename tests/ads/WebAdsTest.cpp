@@ -74,6 +74,7 @@ TEST(RectangleAd, SendsOnlyUnlistedWebLinksOfALoadedPageToTheBrowser) {
     EXPECT_FALSE(view.follow("https://shop.test/buy"));
     EXPECT_FALSE(view.follow("file:///etc/passwd"));
     EXPECT_FALSE(view.follow("tel:110"));
+    EXPECT_FALSE(view.follow("https://shop.test/by-itself", false)) << "a page that moves by itself stays";
     game.rectangle._reload();
     EXPECT_TRUE(view.follow("https://shop.test/redirect"));
     EXPECT_THAT(game.rig.device.openedUrls, ElementsAre("https://shop.test/buy"));

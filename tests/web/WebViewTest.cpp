@@ -36,13 +36,13 @@ protected:
     RemoteWebViews views;
     Headless rig{{.webViews = &views}};
     std::string heard;
-    std::vector<std::string> asked;
+    std::vector<std::pair<std::string, bool>> asked;  ///< Where to, and whether by a tap.
     const std::unique_ptr<WebView> view = views.create({
         .completed = [this] { heard += view->title(); },
         .failed = [this] { heard += "failed"; },
         .mayNavigate =
-            [this](const std::string& location) {
-                asked.push_back(location);
+            [this](const std::string& location, bool byPlayer) {
+                asked.emplace_back(location, byPlayer);
                 return false;
             },
     });
@@ -86,7 +86,7 @@ TEST_F(OneView, ReachesNoLocalFileAndAsksBeforeAScriptLeadsAway) {
                    "setTimeout(() => location = '" + url("/page") + "', 1000);</script>");
     EXPECT_EQ(outcome(), "Safe");
     EXPECT_TRUE(comesTrue([&] { return !asked.empty(); }));
-    EXPECT_THAT(asked, testing::ElementsAre(url("/page")));
+    EXPECT_THAT(asked, testing::ElementsAre(std::pair(url("/page"), false)));
     EXPECT_EQ(view->location(), "about:blank");
 }
 

@@ -68,7 +68,7 @@ void RemoteWebView::stop() {
 void RemoteWebView::handle(const web::Message& message) {
     const web::Header& header = message.header;
     if (header.verb == Verb::MayNavigate) {
-        const bool allowed = listener_.mayNavigate(message.text);
+        const bool allowed = listener_.mayNavigate(message.text, header.x != 0);
         owner_.send({allowed ? Verb::Allow : Verb::Refuse, id_, header.value});
     } else if (header.verb == Verb::Moved) {
         location_ = message.text;

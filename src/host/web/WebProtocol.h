@@ -38,7 +38,7 @@ enum class Verb {
     Moved,      ///< text: the new location.
     Completed,  ///< text: the title.
     Failed,
-    MayNavigate,  ///< value: the number of the question. text: the location.
+    MayNavigate,  ///< value: the number of the question. x: 1 if a tap led there. text: the location.
     Frame,        ///< x, y: the size in pixels. The memory is left alone until `FrameTaken`.
 };
 

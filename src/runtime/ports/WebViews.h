@@ -15,7 +15,9 @@ struct WebViewListener {
     /// The page could not be had, or came with an HTTP error status. No completion follows.
     std::function<void()> failed;
     /// The page is about to go elsewhere; answering false cancels that. The owner's loads do not ask.
-    std::function<bool(const std::string& location)> mayNavigate;
+    /// `byPlayer` is false where the page moves by itself, by a script or a refresh: that may go on inside
+    /// the view, but must never open anything outside it.
+    std::function<bool(const std::string& location, bool byPlayer)> mayNavigate;
 };
 
 /// A web page laid over the game. It reaches only http and https addresses, never a local file.
