@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ads/Ad.h"
 #include "ads/AdManager.h"
@@ -169,12 +170,16 @@ void GameScene::_fukki() {
     showBanner();
 }
 
+// A suspend ends every sound effect, but the rain, the sea or an alarm that the stage started still belongs
+// to what is on the screen, so those loops start again on the way back.
 void GameScene::_chudan() {
+    loopsCutOff_ = main.soundMaster->loopingSE();
     main.soundMaster->stopSEAll();
     hideBanner();
 }
 
 void GameScene::_active() {
+    for (const std::string& loop : std::exchange(loopsCutOff_, {})) main.soundMaster->playSE(loop);
     showBanner();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/scene/IFScene.h"
@@ -164,6 +165,8 @@ private:
     OutcomeCountdown clear_;
     OutcomeCountdown gameover_;
     std::vector<Connection> listeners_;
+    /// The stage's loops that a suspend cut off. The stage counts on them still sounding.
+    std::vector<std::string> loopsCutOff_;
 };
 
 }  // namespace fizzwick

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "SteppedPlay.h"
+#include "framework/Main.h"
+#include "framework/sound/SoundMaster.h"
 #include "game/GameScene.h"
 #include "walk/Player.h"
 
@@ -24,6 +29,22 @@ TEST(Rain, ReachesAnUnshelteredHeroBeforeTheSunComesOut) {
             EXPECT_LT(walk::Game::play().stage().currentFrame(), SUNSHINE_FRAME) << text;
         }
     }
+}
+
+using RainSound = SteppedPlay;
+
+// The game scene ends every effect while the game is away; the rain that goes on falling must still be heard.
+TEST_F(RainSound, SoundsAgainAfterASuspendWhereNoOtherEffectDoes) {
+    const SilentAudio& audio = player.game().rig.audio;
+    run("stage 0\nwait 200");
+    ASSERT_TRUE(audio.isPlaying("RainSound"));
+    walk::Game::main().soundMaster->playSE(SoundMaster::SE_Camera);
+
+    runtime().deactivate();
+    runtime().activate();
+    run("wait 1");
+    EXPECT_TRUE(audio.isPlaying("RainSound"));
+    EXPECT_FALSE(audio.isPlaying("CameraSound"));
 }
 
 }  // namespace

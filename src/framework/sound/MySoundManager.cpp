@@ -51,6 +51,14 @@ void MySoundManager::stopSEAll() {
     for (auto& [name, effect] : effects_) effect._stop();
 }
 
+std::vector<std::string> MySoundManager::loopingSE() const {
+    std::vector<std::string> names;
+    for (const auto& [name, effect] : effects_) {
+        if ((effect.isPlaying() || effect.isPaused()) && effect.repeats()) names.push_back(name);
+    }
+    return names;
+}
+
 void MySoundManager::chudanSEAll() {
     for (auto& [name, effect] : effects_) {
         if (effect.isPlaying()) effect._chudan();

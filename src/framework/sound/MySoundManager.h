@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/sound/MySound.h"
 #include "runtime/core/Signal.h"
@@ -67,6 +68,8 @@ public:
     void playSE(std::string_view name);
     void stopSE(std::string_view name);
     void stopSEAll();
+    /// The effects that repeat and are under way, paused or not.
+    std::vector<std::string> loopingSE() const;
     void chudanSEAll();
     void rePlaySEAll();
     void volOffSE() { muteAll(effects_, true); }
