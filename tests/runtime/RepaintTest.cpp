@@ -57,11 +57,25 @@ dimmed:
       keys: {6: {alpha: 0.9}, 30: {alpha: 0.3}}
       children: [{use: disc}, {use: ring, x: 30, rot: 20}]
     - {use: disc, x: 400, y: 700, scale: 2, rot: 10, mask: ring}
+# A body painted whole slides in from beyond the edge, with a faded group in it that does not change: more of
+# the group is in the frame each tick.
+sliding:
+  frames: 12
+  children:
+    - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - x: 620
+      y: 400
+      whole: true
+      scale: 0.9
+      keys: {8: {x: 300, ease: linear}}
+      children:
+        - alpha: 0.5
+          children: [{use: disc}, {use: disc, x: 60}, {use: ring, x: 120}]
 )";
 
 TEST(Repaint, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
     for (const auto& [width, height, name] :
-         {std::tuple{640, 960, "busy"}, {777, 1001, "busy"}, {640, 960, "dimmed"}}) {
+         {std::tuple{640, 960, "busy"}, {777, 1001, "busy"}, {640, 960, "dimmed"}, {640, 960, "sliding"}}) {
         Sandbox box(BUSY, Sandbox::SHAPES, width, height);
         Clip& busy = box.place(name);
         for (int tick = 0; tick < 35; ++tick) {

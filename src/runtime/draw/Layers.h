@@ -18,6 +18,11 @@ public:
     struct Layer {
         Image image;
         Point corner;  ///< Of the image, in pixels.
+
+        Rect area() const {
+            return {corner.x, corner.y, static_cast<double>(image.width()),
+                    static_cast<double>(image.height())};
+        }
     };
 
     /// What is kept of a body painted whole: its members' looks, each with those before it, as last painted,

@@ -14,9 +14,7 @@ namespace {
 
 // The part of a picture that holds pixels: all but its clear border.
 bool holds(const Layers::Layer& layer, const Rect& room) {
-    const Rect inside{layer.corner.x + 1, layer.corner.y + 1, layer.image.width() - 2.0,
-                      layer.image.height() - 2.0};
-    return inside.intersected(room) == room;
+    return layer.area().inflated(-1).intersected(room) == room;
 }
 
 // With a clear border of a pixel all round, for the resampler.

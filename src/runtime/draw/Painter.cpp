@@ -145,11 +145,15 @@ void Painter::paintGroup(const DrawNode& group) {
 
     if (layers_ != nullptr) {
         const std::uint64_t content = contentLook(group);
+        // The whole of the group within the frame, whatever part of it needs painting now. Within a body
+        // painted whole, the same look can come into a picture that shows more of it than before.
+        const Rect room = area.intersected(targetArea()).roundedOut();
         const Layers::Layer* layer = layers_->find(content);
+        if (layer != nullptr && layer->area().intersected(room) != room) layer = nullptr;
         std::optional<Layers::Layer> made;
         if (layer == nullptr && layers_->worthKeeping(content)) {
             bool waited = false;
-            made = makeLayer(group, area, shapedMask, waited);
+            made = makeLayer(group, room, shapedMask, waited);
             // A picture with art still to come serves this frame only.
             layer = waited ? &*made : &layers_->keep(content, std::move(*made));
         }
@@ -178,10 +182,8 @@ void Painter::paintMasked(const DrawNode& group, bool shapedMask) {
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }
 
-// The whole of the group within the frame, whatever part of it needs painting now.
-Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& area, bool shapedMask,
+Layers::Layer Painter::makeLayer(const DrawNode& group, const Rect& room, bool shapedMask,
                                  bool& waited) const {
-    const Rect room = area.intersected(targetArea()).roundedOut();
     Layers::Layer layer{layers_->reuse(static_cast<int>(room.width), static_cast<int>(room.height)),
                         {room.x, room.y}};
     std::vector<Rect> standIns;

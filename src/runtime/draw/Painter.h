@@ -36,7 +36,7 @@ private:
     void paintInto(const Layers::Layer& into, const Rect& room, Layers* layers, double opacity,
                    std::vector<Rect>& standIns, const std::function<void(Painter&)>& paint) const;
     void paintMasked(const DrawNode& group, bool shapedMask);
-    Layers::Layer makeLayer(const DrawNode& group, const Rect& area, bool shapedMask, bool& waited) const;
+    Layers::Layer makeLayer(const DrawNode& group, const Rect& room, bool shapedMask, bool& waited) const;
     void paintBox(const DrawNode& node, Color color);
     void paintSnapped(const DrawNode& node);
     void paintFiltered(const DrawNode& node);
