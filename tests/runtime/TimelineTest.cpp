@@ -57,6 +57,13 @@ far:
   labels: {EARLY: 2, LATE: 6}
   cues: {3: sound skipped, 6: [sound own, stop]}
   children: [{name: guest, on: 5-, cues: {1: sound guest}}]
+# The first newcomer's script jumps to where the second one is gone before its own script could run.
+host:
+  frames: 3
+  labels: {AWAY: 3}
+  children:
+    - {name: jumper, on: 2, frames: 2, cues: {1: [goto AWAY parent]}}
+    - {name: never, on: 2, frames: 2, cues: {1: [sound never]}}
 )");
     Scripts scripts;
     Clip& far = box.place("far");
@@ -72,6 +79,11 @@ far:
     EXPECT_EQ(far.find("guest"), guest);
     EXPECT_EQ(far.currentLabel(), "EARLY");
     EXPECT_THROW(far.gotoAndStop("NEVER"), SourceError);
+
+    Clip& host = box.place("host");
+    host.gotoAndStop(2);
+    EXPECT_EQ(host.currentFrame(), 3);
+    EXPECT_THAT(scripts.take(), IsEmpty());
 }
 
 TEST(Timeline, WhatCodeSetsOnAChildStays) {

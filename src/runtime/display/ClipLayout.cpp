@@ -124,8 +124,11 @@ void Clip::layOut() {
         animate(*object, child, frame_, fresh);
         below = object;
     }
-    // Content comes last, so that first-frame scripts find their parent and siblings in place.
-    for (const auto& [object, child] : newcomers) furnish(*object, *child);
+    // Content comes last, so that first-frame scripts find their parent and siblings in place. Such a script
+    // may jump away from a later newcomer, which is then gone before it was ever furnished.
+    for (const auto& [object, child] : newcomers) {
+        if (object->parent() != nullptr) furnish(*object, *child);
+    }
 }
 
 }  // namespace fizzwick
