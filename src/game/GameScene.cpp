@@ -117,7 +117,7 @@ void GameScene::play_loop() {
     header_mc.stepClosing();
     popUps.play_loop();
     if (popUps.anyActive()) {
-        freeze_.freeze(*stage_);
+        freeze_.freeze(*stage_, fade_.clip());
         return;
     }
     freeze_.thaw();

@@ -58,6 +58,17 @@ TEST(GameScene, TheWhiteFadeLetsOneStageTickThroughAtFullWhite) {
     EXPECT_EQ(play.ticksUntil([&] { return play.stage().ticks > ticks + 1; }), 28);
     play.tick(3);
     EXPECT_FALSE(play.shows("whiteFade_mc"));
+
+    // A pop-up opened during the fade holds the fade too, so that the stage's tick still comes at full white.
+    scene.startFade();
+    play.tick(10);
+    play.tapOn("header_mc.menu_btn");
+    play.awaitOpen(play.pops().menu);
+    play.tick(60);
+    play.tapOn("menuPop._in.close_btn");
+    const int held = play.stage().ticks;
+    play.ticksUntil([&] { return play.stage().ticks > held; });
+    EXPECT_EQ(play.rig.draw().pixel(320, 480), 0xFFFFFFFF);
 }
 
 TEST(GameScene, TheShakeWaitsUnderAPopUpAndResumesItsPattern) {

@@ -2,14 +2,17 @@
 
 namespace fizzwick {
 
-void StageFreeze::freeze(const Container& stage) {
+void StageFreeze::freeze(const Container& stage, Clip& fade) {
     if (stageStopFlg) return;
     stageStopFlg = true;
-    for (Clip* clip : stage.clipsBelow()) {
-        if (!clip->isPlaying()) continue;
-        clip->stop();
-        stageChildMCArray.emplace_back(clip);
-    }
+    hold(fade);
+    for (Clip* clip : stage.clipsBelow()) hold(*clip);
+}
+
+void StageFreeze::hold(Clip& clip) {
+    if (!clip.isPlaying()) return;
+    clip.stop();
+    stageChildMCArray.emplace_back(&clip);
 }
 
 void StageFreeze::thaw() {

@@ -14,6 +14,7 @@ public:
 
     void start() { clip_.gotoAndPlay(2); }
     bool holdsStage() const { return holding_; }
+    Clip& clip() { return clip_; }
     const Clip& clip() const { return clip_; }
 
 private:
