@@ -26,6 +26,19 @@ TEST(Title, CountsDownAndThenEntersTheSelectByItself) {
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第1页");
 }
 
+TEST(Title, TheCountdownWaitsWhileTheGameIsAway) {
+    MenuPlayer player;
+    player.main.sceneController->toScene(SceneClass::Title);
+    player.tickUntil([&] { return player.main.sceneController->is_start(); });
+    runtime().deactivate();
+    player.tick(5 * 24);
+    runtime().activate();
+    EXPECT_EQ(player.reads(COUNT), "3");
+    EXPECT_EQ(player.heard("SelectSound"), 0);
+    player.tick(3 * 24);
+    EXPECT_EQ(player.heard("SelectSound"), 1);
+}
+
 TEST(Title, TheStartButtonCancelsTheCountdown) {
     MenuPlayer player;
     player.reachSelect();

@@ -72,7 +72,9 @@ void TitleScene::_start() {
     if (firstOfRun) countdown_.every(COUNTDOWN_STEP_MS, [this] { desCount(); });
 }
 
+// The count's timer runs on while the game is away, but the count waits for the player's return.
 void TitleScene::desCount() {
+    if (main.chudanFlg) return;
     if (--timerCount_ > 0) {
         logo_mc.textField("countdown.text_count").setText(std::to_string(timerCount_));
     } else {
