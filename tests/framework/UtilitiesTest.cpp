@@ -41,6 +41,12 @@ TEST(Utilities, TheBoxTestIgnoresScaleAndIncludesTheEdges) {
     EXPECT_TRUE(MyFuncs::hitTestMCPoint(clip, 90, 190));
     EXPECT_TRUE(MyFuncs::hitTestMCPoint(clip, 130.95, 230));
     EXPECT_FALSE(MyFuncs::hitTestMCPoint(clip, 131, 230));
+
+    Clip line;
+    line.add<Shape>(Rect{0, 0, 0.6, 30});
+    line.moveTo(100, 200);
+    EXPECT_TRUE(MyFuncs::hitTestMCPoint(line, 100.5, 215)) << "a box less than a unit wide keeps its edges";
+    EXPECT_FALSE(MyFuncs::hitTestMCPoint(line, 101, 215));
 }
 
 TEST(Utilities, ThePictureTestCountsTransparentPixelsOfTheUnscaledPicture) {

@@ -18,10 +18,12 @@ std::string replaceAll(std::string_view text, std::string_view find, std::string
 }
 
 bool hitTestMCPoint(const DisplayObject& clip, double x, double y) {
+    // Compared edge by edge, so that a box cut down to a line or a point still has its edges.
     const Rect own = clip.bounds();
-    return Rect::fromEdges(std::trunc(clip.x() + own.left()), std::trunc(clip.y() + own.top()),
-                           std::trunc(clip.x() + own.right()), std::trunc(clip.y() + own.bottom()))
-        .contains({std::trunc(x), std::trunc(y)});
+    const double px = std::trunc(x);
+    const double py = std::trunc(y);
+    return std::trunc(clip.x() + own.left()) <= px && px <= std::trunc(clip.x() + own.right()) &&
+           std::trunc(clip.y() + own.top()) <= py && py <= std::trunc(clip.y() + own.bottom());
 }
 
 bool hitTestPointAlpha(const Container* container, Point point, const DisplayObject* space) {
