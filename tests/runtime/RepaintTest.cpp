@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 
 #include "Sandbox.h"
@@ -247,6 +249,48 @@ wave:
     EXPECT_TRUE(restWaited) << "the wave's bitmap at rest was made in a frame that it made late";
     EXPECT_GE(settledAt, 0) << "the wave never got its own bitmap";
     EXPECT_LE(settledAt, 12);
+}
+
+// Code moves, turns, fades and hides the parts of a body painted whole at random, and the frame painted in
+// part must not differ from one painted whole by so much as a level.
+TEST(Repaint, ABodyPaintedWholeComesOutTheSameWhateverCodeDoesToItsParts) {
+    const std::string scene = R"(
+carried:
+  frames: 30
+  children:
+    - {box: [-100, -100, 840, 1160], color: "#CDE"}
+    - name: body
+      x: 500
+      y: 500
+      whole: true
+      scale: 0.8
+      children:
+        - {name: p, use: ring, scale: 1.5}
+        - {name: q, use: disc, x: 40}
+        - {name: f, children: [{use: disc, y: 60}, {use: ring, x: 50, y: 60}]}
+)";
+    const std::array<const char*, 4> parts{"body", "body.p", "body.q", "body.f"};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        Sandbox box(scene, Sandbox::SHAPES, 640, 960);
+        Clip& carried = box.place("carried");
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+        for (int tick = 0; tick < 30; ++tick) {
+            DisplayObject& part = *carried.findObject(parts[pick(parts.size())]);
+            switch (pick(4)) {
+                case 0: part.moveBy(pick(301) - 150, pick(201) - 100); break;
+                case 1: part.setScale(0.3 + pick(120) / 100.0); break;
+                case 2: part.setRotation(pick(360)); break;
+                default: part.alpha = pick(11) / 10.0; break;
+            }
+            box.tick();
+            box.rig.renderer().draw(runtime().stage());
+            Renderer whole(box.rig.renderer().view());
+            whole.draw(runtime().stage());
+            ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0)
+                << "seed " << seed << ", tick " << tick;
+        }
+    }
 }
 
 TEST(Repaint, ATickInWhichNothingChangedPaintsNothing) {

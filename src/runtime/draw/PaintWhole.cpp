@@ -52,9 +52,7 @@ void Painter::paintPicture(const DrawNode& group) {
     const int right = image.width() - 2;
     const int bottom = image.height() - 2;
     const Ink inside{1, right, 1, bottom, 2, right + bottom, 1 - bottom, right - 1};
-    paintResampled(cr_, image, inside,
-                   group.matrix * Matrix::translation(picture->corner.x, picture->corner.y), group.box,
-                   group.alpha);
+    paintResampled(cr_, image, inside, group.matrix, group.box, group.alpha, picture->corner);
 }
 
 // Starts from the kept picture of the members that have not changed since the last frame, if there is one, or

@@ -324,10 +324,10 @@ Ink Ink::of(const Image& bitmap) {
 }
 
 void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matrix& toPixels, const Rect& box,
-                    double alpha) {
+                    double alpha, Point corner) {
     if (ink.empty()) return;
-    // Pixels are sampled at their centres. Places are reckoned from the whole pixel nearest the bitmap's
-    // corner, so that art moved by whole pixels samples its bitmap just as before.
+    // Pixels are sampled at their centres. Places are reckoned from the whole pixel nearest where `toPixels`
+    // puts its origin, so that art moved by whole pixels samples its bitmap just as before.
     const Point from{std::floor(toPixels.tx), std::floor(toPixels.ty)};
     const Matrix m = Matrix::translation(-0.5, -0.5) *
                      (Matrix::translation(-from.x, -from.y) * toPixels).inverted() *
@@ -336,6 +336,9 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
     const auto fixed = [](double value) { return std::llround(value * ONE); };
     const std::int64_t du = fixed(m.a);
     const std::int64_t dv = fixed(m.b);
+    // Whole units, moved in fixed point, where they cannot round.
+    const std::int64_t cornerU = std::llround(corner.x) * ONE;
+    const std::int64_t cornerV = std::llround(corner.y) * ONE;
 
     cairo_surface_t* surface = cairo_get_group_target(cr);
     cairo_surface_flush(surface);
@@ -370,8 +373,8 @@ void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matr
         if (area.empty()) continue;
         for (auto y = static_cast<int>(area.top()); y < area.bottom(); ++y) {
             const auto left = static_cast<std::int64_t>(from.x);
-            const std::int64_t u = fixed(m.c * (y - from.y) + m.tx) - left * du;
-            const std::int64_t v = fixed(m.d * (y - from.y) + m.ty) - left * dv;
+            const std::int64_t u = fixed(m.c * (y - from.y) + m.tx) - left * du - cornerU;
+            const std::int64_t v = fixed(m.d * (y - from.y) + m.ty) - left * dv - cornerV;
             auto first = static_cast<std::int64_t>(area.left());
             auto end = static_cast<std::int64_t>(area.right());
             keepBetween(u, du, columnsFrom, columnsTo, first, end);

@@ -22,7 +22,10 @@ struct Ink {
 ///
 /// Every puppet is drawn this way on every frame, and cairo's general path for it is several times slower.
 /// A pixel comes out the same whichever area it is painted with.
+///
+/// A bitmap cut out of a larger picture names its `corner` in that picture, in whole units, and `toPixels`
+/// maps the picture: then each pixel comes out the same wherever the cut was made.
 void paintResampled(cairo_t* cr, const Image& bitmap, const Ink& ink, const Matrix& toPixels, const Rect& box,
-                    double alpha);
+                    double alpha, Point corner = {});
 
 }  // namespace fizzwick
