@@ -50,11 +50,6 @@ void ApartmentHouse::_start() {
     onCall("ikemen_DoorOpen", [this] { ikemen_DoorOpen(); });
 }
 
-void ApartmentHouse::startClip(std::string_view path, int frame) {
-    child(path).gotoAndPlay(frame);
-    child(path).show();
-}
-
 // Doors and rooms.
 
 Clip& ApartmentHouse::room(Room number) const {

@@ -28,9 +28,6 @@ protected:
     std::string_view itemOf(Room tenant) const;
     bool hasChocolatePie() const { return chocoUseFlg; }
 
-    /// The clips of this stage rest on their first frame, most of them hidden, and act from their second.
-    void startClip(std::string_view path, int frame = 2);
-
 private:
     enum class Busa { InRoom, ToFloor2, StopCDCompo, ToFloor1, None };
 

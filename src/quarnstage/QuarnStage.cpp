@@ -1,6 +1,8 @@
 #include "quarnstage/QuarnStage.h"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
@@ -55,8 +57,31 @@ void QuarnStage::onButton(DisplayObject& button, TouchHandler handler) {
     main.myClickManager->addEventListener(button, std::move(handler));
 }
 
+namespace {
+
+TouchHandler unless(std::function<bool()> ignored, TouchHandler handler) {
+    return [ignored = std::move(ignored), handler = std::move(handler)](const PointerEvent& event) {
+        if (!ignored()) handler.call(event);
+    };
+}
+
+}  // namespace
+
+void QuarnStage::onTapUnless(DisplayObject& target, TapGuard ignored, TouchHandler handler) {
+    onTap(target, unless(std::move(ignored), std::move(handler)));
+}
+
+void QuarnStage::onButtonUnless(DisplayObject& button, TapGuard ignored, TouchHandler handler) {
+    onButton(button, unless(std::move(ignored), std::move(handler)));
+}
+
 void QuarnStage::ignoreTaps(const DisplayObject& target) {
     main.myClickManager->removeEventListener(target);
+}
+
+void QuarnStage::startClip(Clip& clip, int frame) {
+    clip.show();
+    clip.gotoAndPlay(frame);
 }
 
 int QuarnStage::itemNo(std::string_view item) const {

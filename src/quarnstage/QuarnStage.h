@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "framework/MyClickManager.h"
 #include "framework/sound/SoundNames.h"
@@ -62,7 +63,24 @@ protected:
     void onButton(DisplayObject& button, void (Stage::*handler)()) {
         onButton(button, std::bind_front(handler, static_cast<Stage*>(this)));
     }
+    /// Taps that do nothing while `ignored` answers true; each stage says what it is deaf to.
+    using TapGuard = std::function<bool()>;
+    void onTapUnless(DisplayObject& target, TapGuard ignored, TouchHandler handler);
+    void onButtonUnless(DisplayObject& button, TapGuard ignored, TouchHandler handler);
+    template <std::derived_from<QuarnStage> Stage>
+    void onTapUnless(DisplayObject& target, TapGuard ignored, void (Stage::*handler)()) {
+        onTapUnless(target, std::move(ignored), std::bind_front(handler, static_cast<Stage*>(this)));
+    }
+    template <std::derived_from<QuarnStage> Stage>
+    void onButtonUnless(DisplayObject& button, TapGuard ignored, void (Stage::*handler)()) {
+        onButtonUnless(button, std::move(ignored), std::bind_front(handler, static_cast<Stage*>(this)));
+    }
     void ignoreTaps(const DisplayObject& target);
+
+    /// Shows a clip that rests hidden on its first frame and plays it from `frame`, whose cues have the last
+    /// word on whether it shows.
+    static void startClip(Clip& clip, int frame = 2);
+    void startClip(std::string_view path, int frame = 2) const { startClip(child(path), frame); }
 
     // Items, by their names in the item table.
 

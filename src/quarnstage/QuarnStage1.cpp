@@ -12,10 +12,7 @@ void QuarnStage1::onTaken(Item& item) {
     charaMobuArray[0].umbrella = &item == &kasa_yellow ? &kasa_green : &kasa_yellow;
     charaMobuArray[1].umbrella = &item == &kasa_red ? &kasa_green : &kasa_red;
     startMobuFlg = true;
-    for (const PasserBy& mobu : charaMobuArray) {
-        mobu.clip.show();
-        mobu.clip.gotoAndPlay(2);
-    }
+    for (const PasserBy& mobu : charaMobuArray) startClip(mobu.clip);
 }
 
 void QuarnStage1::update() {

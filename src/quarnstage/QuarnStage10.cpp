@@ -10,16 +10,12 @@ enum Card { GHOST_DUET, GEYSER, TEST_FLUSHED };
 
 void QuarnStage10::_start() {
     scene.setItemCtrl();
-    const auto tapUntilEnding = [this](Clip& target, void (QuarnStage10::*handler)()) {
-        onTap(target, [this, handler] {
-            if (!endingFlg) (this->*handler)();
-        });
-    };
-    tapUntilEnding(sh, &QuarnStage10::_chara_sh);
-    tapUntilEnding(randoseru_mc, &QuarnStage10::_randoseru_mc);
-    tapUntilEnding(door_tap, &QuarnStage10::_door_tap);
-    tapUntilEnding(roll_tap, &QuarnStage10::_roll_tap);
-    tapUntilEnding(revar_mc, &QuarnStage10::_revar_mc);
+    const auto ending = [this] { return endingFlg; };
+    onTapUnless(sh, ending, &QuarnStage10::_chara_sh);
+    onTapUnless(randoseru_mc, ending, &QuarnStage10::_randoseru_mc);
+    onTapUnless(door_tap, ending, &QuarnStage10::_door_tap);
+    onTapUnless(roll_tap, ending, &QuarnStage10::_roll_tap);
+    onTapUnless(revar_mc, ending, &QuarnStage10::_revar_mc);
     onCall("toClear", [this] { toClear(); });
     onCall("toGameover2_2", [this] { hanako_mc.gotoAndPlay(2); });
 }

@@ -8,13 +8,14 @@ void QuarnStage14::_start() {
     susumu_btn.hide();
     scriptWalk();
 
-    onTapUntilCommitted(susumu_btn, [this] { _sh_tap(); });
-    onTapUntilCommitted(yousei_mc, [this] { _yousei_mc(); });
-    onTapUntilCommitted(child("door_mc"), [this] { house_mc.child("_in").gotoAndPlay(2); });
-    onTapUntilCommitted(hachinosu_mc, [this] {
+    const auto settled = [this] { return committed(); };
+    onTapUnless(susumu_btn, settled, &QuarnStage14::_sh_tap);
+    onTapUnless(yousei_mc, settled, &QuarnStage14::_yousei_mc);
+    onTapUnless(child("door_mc"), settled, [this] { house_mc.child("_in").gotoAndPlay(2); });
+    onTapUnless(hachinosu_mc, settled, [this] {
         if (hachinosu_mc.currentLabel() == "FRAME_DEFAULT") hachinosu_mc.child("_in").gotoAndPlay(2);
     });
-    onTapUntilCommitted(kemuri_mc, [this] {
+    onTapUnless(kemuri_mc, settled, [this] {
         if (pickUp(kemuri_mc, "KEMURI")) kemuri_mc.stop();
     });
 
@@ -25,12 +26,6 @@ void QuarnStage14::_start() {
     onCall("toGameOver_hachi", [this] { gameover(); });
     onCall("toujouYousei", [this] { toujouYousei(); });
     onCall("henshin", [this] { henshin(); });
-}
-
-void QuarnStage14::onTapUntilCommitted(DisplayObject& target, std::function<void()> handler) {
-    onTap(target, [this, action = std::move(handler)] {
-        if (!committed()) action();
-    });
 }
 
 void QuarnStage14::scriptWalk() {

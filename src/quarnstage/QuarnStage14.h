@@ -23,7 +23,6 @@ private:
     /// He has set off or thrown the pebble, which settles the ending.
     bool committed() const { return susumuTapFlg || tapCancelFlg; }
     bool suited() const { return henshinStat == Henshin::Suited; }
-    void onTapUntilCommitted(DisplayObject& target, std::function<void()> handler);
 
     void scriptWalk();
     void _sh_tap();

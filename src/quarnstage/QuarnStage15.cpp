@@ -37,8 +37,7 @@ void QuarnStage15::checkAllTekiClear() {
     if (anySlimeLeft()) return;
     sh.hide();
     gameover_mc.moveTo(sh.position());
-    gameover_mc.gotoAndPlay(2);
-    gameover_mc.show();
+    startClip(gameover_mc);
 }
 
 void QuarnStage15::toGameover2() {

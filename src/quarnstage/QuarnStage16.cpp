@@ -30,7 +30,6 @@ void QuarnStage16::_suika(Clip& melon) {
 
 void QuarnStage16::_akira_tap() {
     BeachStage::_akira_tap();
-    akiraAttackStartFlg = true;
     scene.lockStageMove();
 }
 
@@ -53,7 +52,6 @@ bool QuarnStage16::accept(const Drop& drop) {
 }
 
 void QuarnStage16::swingAt(std::string_view heroLabel) {
-    akiraAttackStartFlg = true;
     swing();
     sh.gotoAndStop(heroLabel);
 }
@@ -79,8 +77,7 @@ void QuarnStage16::feedKendo() {
     toGameOverFlg = true;
     kendo_mc.hide();
     kendo_mc.stop();
-    kendo_bad_mc.show();
-    kendo_bad_mc.gotoAndPlay(2);
+    startClip(kendo_bad_mc);
     scene.lockStageMove();
 }
 

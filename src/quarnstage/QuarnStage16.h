@@ -18,7 +18,7 @@ private:
 
     void update() override;
     bool accept(const Drop& drop) override;
-    bool busy() const override { return ended() || toGameOverFlg || akiraAttackStartFlg; }
+    bool busy() const override { return ended() || toGameOverFlg || swung(); }
     void _akira_tap() override;
     void _suika(Clip& melon);
     void swingAt(std::string_view heroLabel);
@@ -31,8 +31,7 @@ private:
     Clip& suikaWare_mc = child("suikaWare_mc");
     int suikaNokori = SUIKA_NUM;  ///< Melons left on the stall.
     int kendoSuikaCnt = 0;
-    bool suburiFlg = false;  ///< He is practising, which he does only while he is in view.
-    bool akiraAttackStartFlg = false;
+    bool suburiFlg = false;      ///< He is practising, which he does only while he is in view.
     bool toGameOverFlg = false;  ///< The seed ending is under way.
 };
 

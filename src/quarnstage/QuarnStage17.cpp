@@ -4,12 +4,9 @@ namespace fizzwick {
 
 void QuarnStage17::_start() {
     BeachStage::_start();
-    onTap(suika_mc, [this] {
-        if (!busy()) pickUp(suika_mc, "SUIKA");
-    });
-    onTap(kani_mc, [this] {
-        if (!busy()) pickUp(kani_mc, "KANI");
-    });
+    const auto isBusy = [this] { return busy(); };
+    onTapUnless(suika_mc, isBusy, [this] { pickUp(suika_mc, "SUIKA"); });
+    onTapUnless(kani_mc, isBusy, [this] { pickUp(kani_mc, "KANI"); });
     onCall("akiraAttack", [this] { startBlow(); });
     onCall("akiraKorobuRight", [this] { startBlow(); });
     onCall("akiraHitSuika", [this] { akiraHitSuika(); });

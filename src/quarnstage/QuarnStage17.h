@@ -18,7 +18,7 @@ private:
     void update() override;
     void lastFrame() override;
     bool accept(const Drop& drop) override;
-    bool busy() const override { return kaniUseFlg || useSuikaFlg || akiraTapFlg; }
+    bool busy() const override { return kaniUseFlg || swung(); }
     void startBlow();
     void akiraHitSh();
     void akiraHitSuika();

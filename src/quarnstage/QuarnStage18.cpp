@@ -35,14 +35,16 @@ void QuarnStage18::_start() {
     showSecurity();
     scene.setItemCtrl();
 
-    onButton(susumu_btn, whileAtLarge(&QuarnStage18::_susumu_btn));
-    onButton(modoru_btn, whileAtLarge(&QuarnStage18::_modoru_btn));
-    onTap(pelnar_mc2, whileAtLarge(&QuarnStage18::_pelnar_mc2));
-    onTap(gorgle_mc, whileAtLarge(&QuarnStage18::_gorgle_mc));
-    onTap(sh_tap, whileAtLarge(&QuarnStage18::_sh_tap));
-    onTap(sekigaiSwitch_mc, whileAtLarge(&QuarnStage18::_sekigaiSwitch_mc));
-    onTap(child("keihou_btn"), whileAtLarge(&QuarnStage18::_keihou_btn));
-    onTap(diamondTable_mc, whileAtLarge(&QuarnStage18::_diamondTable_mc));
+    // Everything goes deaf once he is caught or on his way out.
+    const auto outOfPlay = [this] { return caught() || toClearFlg || ended(); };
+    onButtonUnless(susumu_btn, outOfPlay, &QuarnStage18::_susumu_btn);
+    onButtonUnless(modoru_btn, outOfPlay, &QuarnStage18::_modoru_btn);
+    onTapUnless(pelnar_mc2, outOfPlay, &QuarnStage18::_pelnar_mc2);
+    onTapUnless(gorgle_mc, outOfPlay, &QuarnStage18::_gorgle_mc);
+    onTapUnless(sh_tap, outOfPlay, &QuarnStage18::_sh_tap);
+    onTapUnless(sekigaiSwitch_mc, outOfPlay, &QuarnStage18::_sekigaiSwitch_mc);
+    onTapUnless(child("keihou_btn"), outOfPlay, &QuarnStage18::_keihou_btn);
+    onTapUnless(diamondTable_mc, outOfPlay, &QuarnStage18::_diamondTable_mc);
 
     onCall("releasePelnar", [this] { releasePelnar(); });
     onCall("openDoor", [this] { openDoor(); });
@@ -52,12 +54,6 @@ void QuarnStage18::_start() {
     scriptTheWalk();
 
     giveSilently("FUROSHIKI");
-}
-
-std::function<void()> QuarnStage18::whileAtLarge(void (QuarnStage18::*handler)()) {
-    return [this, handler] {
-        if (!caught() && !toClearFlg && !ended()) (this->*handler)();
-    };
 }
 
 void QuarnStage18::scriptTheWalk() {
@@ -199,8 +195,7 @@ void QuarnStage18::_keihou_btn() {
 void QuarnStage18::raiseAlarm() {
     keihouFlg = true;
     stopInHisTracks();
-    red_layer.show();
-    red_layer.gotoAndPlay(2);
+    startClip(red_layer);
     child("keihouRamp_mc").gotoAndPlay(2);
     playSE(SE_Alert);
     sendPolice(2);

@@ -23,8 +23,6 @@ private:
     void gameover() override;
 
     void scriptTheWalk();
-    /// The handler, made deaf once he is caught or on his way out.
-    std::function<void()> whileAtLarge(void (QuarnStage18::*handler)());
 
     void _susumu_btn();
     void _modoru_btn();

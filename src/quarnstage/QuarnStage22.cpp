@@ -22,24 +22,20 @@ QuarnStage22::QuarnStage22(Main& application, GameScene& host)
 
 void QuarnStage22::_start() {
     TrickOrTreatStage::_start();
-    onRoomTap(sofa_mc, [this] {
+    // The room counts until a gift has been handed over.
+    const auto handedOver = [this] { return endingBegun(); };
+    onTapUnless(sofa_mc, handedOver, [this] {
         if (!std::exchange(sofaMoveFlg, true)) sofa_mc.gotoAndPlay(2);
     });
-    onRoomTap(child("tokei_mc"), [this] {
+    onTapUnless(child("tokei_mc"), handedOver, [this] {
         if (sofaMoveFlg && bigCandy.visible) pickUp(bigCandy, "CANDY");
     });
-    onRoomTap(flag_mc, [this] { pickUp(flag_mc, "FLAG"); });
+    onTapUnless(flag_mc, handedOver, [this] { pickUp(flag_mc, "FLAG"); });
     for (Clip* toy : {&child("kenta_mc"), &child("cussion1"), &child("cussion2")}) {
-        onRoomTap(*toy, [toy] {
+        onTapUnless(*toy, handedOver, [toy] {
             if (toy->currentFrame() == 1) toy->gotoAndPlay(2);
         });
     }
-}
-
-void QuarnStage22::onRoomTap(Clip& target, std::function<void()> handler) {
-    onTap(target, [this, act = std::move(handler)] {
-        if (!endingBegun()) act();
-    });
 }
 
 bool QuarnStage22::accept(const Drop& drop) {

@@ -15,8 +15,6 @@ private:
     bool accept(const Drop& drop) override;
     bool doorAnswers() const override { return !endingBegun(); }
 
-    /// Registers a tap that counts until a gift has been handed over.
-    void onRoomTap(Clip& target, std::function<void()> handler);
     void itazura();
     void itazura_end();
     void itazura_end2();

@@ -113,8 +113,7 @@ void QuarnStage25::playEnding(int card, std::string_view clip) {
     beginEnding(card);
     guest_mc.hide();
     eggKago_mc.hide();
-    child(clip).show();
-    child(clip).gotoAndPlay(2);
+    startClip(clip);
 }
 
 }  // namespace fizzwick

@@ -164,15 +164,10 @@ bool QuarnStage27::accept(const Drop& drop) {
     return (drop.is("NOICHIGO") || drop.is("FLOWERCROWN")) && (giveToCentaur(drop) || giveToGhost(drop));
 }
 
-void QuarnStage27::Gifts::receive(const Drop& gift, const Clip& figure) {
-    (gift.is("NOICHIGO") ? strawberries : crown) = true;
-    figure.child("ichigo_mc").visible = strawberries;
-    figure.child("hanakan_mc").visible = crown;
-}
-
 bool QuarnStage27::giveToCentaur(const Drop& gift) {
     if (pause == Pause::Ghost || !gift.on(child("kenta_area"))) return false;
-    centaurGifts.receive(gift, kenta_mc.child("_in"));
+    centaurGifts.receive(gift);
+    centaurGifts.showOn(kenta_mc.child("_in"));
     if (centaurGifts.both()) kenta_mc.gotoAndStop("adorned");
     return true;
 }
@@ -181,7 +176,8 @@ bool QuarnStage27::giveToGhost(const Drop& gift) {
     if (!otoToujouFlg || otoOdokashiFlg || !gift.on(child("oto_area"))) return false;
     Clip& scare = oto_mc.child("_in._in");
     scare.stop();
-    ghostGifts.receive(gift, scare.child("_in"));
+    ghostGifts.receive(gift);
+    ghostGifts.showOn(scare.child("_in"));
     scare.child("_in.face_mc").gotoAndStop(ghostWantsStrawberries() ? "hungry" : "pleased");
 
     if (ghostGifts.both()) {

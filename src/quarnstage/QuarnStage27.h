@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quarnstage/Gifts.h"
 #include "quarnstage/QuarnStage.h"
 
 namespace fizzwick {
@@ -15,17 +16,6 @@ public:
 private:
     /// Whose scare the walk has halted for.
     enum class Pause { None, Yuto, Akira, Ghost };
-
-    /// What the centaur or the umbrella ghost has been given.
-    struct Gifts {
-        bool strawberries = false;
-        bool crown = false;
-
-        /// `figure` is the clip that shows them.
-        void receive(const Drop& gift, const Clip& figure);
-        bool any() const { return strawberries || crown; }
-        bool both() const { return strawberries && crown; }
-    };
 
     void update() override;
     bool accept(const Drop& drop) override;

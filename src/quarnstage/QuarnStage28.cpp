@@ -24,16 +24,12 @@ QuarnStage28::QuarnStage28(Main& application, GameScene& host) : QuarnStage(appl
 
 void QuarnStage28::_start() {
     scene.setItemCtrl();
-    const auto unlessBusy = [this](const char* target, void (QuarnStage28::*handler)()) {
-        onTap(child(target), [this, handler] {
-            if (!busy()) (this->*handler)();
-        });
-    };
-    unlessBusy("door_tap", &QuarnStage28::_door_tap);
-    unlessBusy("shoukasen_mc", &QuarnStage28::_shoukasen_mc);
-    unlessBusy("ame_mc", &QuarnStage28::_ame_mc);
-    unlessBusy("keshi_mc", &QuarnStage28::_keshi_mc);
-    unlessBusy("kasai_btn", &QuarnStage28::_kasai_btn);
+    const auto isBusy = [this] { return busy(); };
+    onTapUnless(child("door_tap"), isBusy, &QuarnStage28::_door_tap);
+    onTapUnless(shoukasen_mc, isBusy, &QuarnStage28::_shoukasen_mc);
+    onTapUnless(ame_mc, isBusy, &QuarnStage28::_ame_mc);
+    onTapUnless(keshi_mc, isBusy, &QuarnStage28::_keshi_mc);
+    onTapUnless(child("kasai_btn"), isBusy, &QuarnStage28::_kasai_btn);
 }
 
 void QuarnStage28::update() {
@@ -138,8 +134,7 @@ void QuarnStage28::hitKeshi() {
 void QuarnStage28::akiraFail() {
     child("akira_fail_mc").gotoAndPlay(2);
     door_mc.gotoAndStop(DOOR_JOLTED);
-    keshi_mc2.gotoAndPlay(2);
-    keshi_mc2.show();
+    startClip(keshi_mc2);
     keshi_mc.hide();
     ame_mc2.hide();
 }

@@ -30,22 +30,18 @@ QuarnStage29::QuarnStage29(Main& application, GameScene& host) : QuarnStage(appl
 void QuarnStage29::_start() {
     scene.setItemCtrl();
     // Once the dog is out, only the hole and the way back still answer.
-    const auto untilDog = [this](void (QuarnStage29::*handler)()) {
-        return [this, handler] {
-            if (!ended() && !toGameoverFlg) (this->*handler)();
-        };
-    };
-    onButton(susumu_btn, untilDog(&QuarnStage29::_susumu_btn));
+    const auto dogOutOrOver = [this] { return ended() || toGameoverFlg; };
+    onButtonUnless(susumu_btn, dogOutOrOver, &QuarnStage29::_susumu_btn);
     onButton(modoru_btn, &QuarnStage29::_modoru_btn);
-    onTap(child("osuna_btn"), untilDog(&QuarnStage29::_osuna_btn));
-    onTap(sensi_mc2, untilDog(&QuarnStage29::_sensi_mc2));
-    onTap(hitsugi_mc, untilDog(&QuarnStage29::_hitsugi_mc));
-    onTap(child("gold_mc"), untilDog(&QuarnStage29::_gold_mc));
+    onTapUnless(child("osuna_btn"), dogOutOrOver, &QuarnStage29::_osuna_btn);
+    onTapUnless(sensi_mc2, dogOutOrOver, &QuarnStage29::_sensi_mc2);
+    onTapUnless(hitsugi_mc, dogOutOrOver, &QuarnStage29::_hitsugi_mc);
+    onTapUnless(child("gold_mc"), dogOutOrOver, &QuarnStage29::_gold_mc);
     onTap(child("kabeana_mc"), &QuarnStage29::_kabeana_mc);
-    onTap(sh_kabe_mc, untilDog(&QuarnStage29::_sh_kabe_mc));
-    onTap(sh_arch_mc, untilDog(&QuarnStage29::_sensi_mc2));
-    onTap(child("hibi_mc1"), untilDog(&QuarnStage29::_hibi_mc1));
-    onTap(child("hibi_mc3"), untilDog(&QuarnStage29::_hibi_mc3));
+    onTapUnless(sh_kabe_mc, dogOutOrOver, &QuarnStage29::_sh_kabe_mc);
+    onTapUnless(sh_arch_mc, dogOutOrOver, &QuarnStage29::_sensi_mc2);
+    onTapUnless(child("hibi_mc1"), dogOutOrOver, &QuarnStage29::_hibi_mc1);
+    onTapUnless(child("hibi_mc3"), dogOutOrOver, &QuarnStage29::_hibi_mc3);
     scene.lockStageMove();
 }
 
@@ -81,12 +77,6 @@ void QuarnStage29::gameclear() {
     winCard(CardTreasure);
     sh_kabe_mc.gotoAndStop("FRAME_CLEAR");
     QuarnStage::gameclear();
-}
-
-void QuarnStage29::perform(const char* actor) {
-    Clip& clip = child(actor);
-    clip.show();
-    clip.gotoAndPlay(2);
 }
 
 void QuarnStage29::stepBoulder() {
@@ -127,7 +117,7 @@ void QuarnStage29::_gold_mc() {
     goldGetFlg = true;
     sh.gotoAndStop("FRAME_DEFAULT_GOLD");
     child("gold_mc").hide();
-    perform("para_eff");
+    startClip("para_eff");
     vibFlg = true;
     playSE(SELOOP_Jinari);
     modoru_btn.show();
@@ -138,7 +128,7 @@ void QuarnStage29::_kabeana_mc() {
     if (!kabeAnaFlg) {
         kabeAnaFlg = true;
         child("kabeana_mc").gotoAndStop(2);
-        perform("hahen2_mc");
+        startClip("hahen2_mc");
         playSE(SE_Clash2);
     } else if (shStat == Hero::Standing) {
         shStat = Hero::Hiding;
@@ -159,10 +149,10 @@ void QuarnStage29::_hibi_mc3() {
     modoru_btn.hide();
     toGameoverFlg = true;
     child("hibi_mc3").hide();
-    perform("hahen3_mc");
+    startClip("hahen3_mc");
     playSE(SE_Clash2);
     child("kabeana_mc2").show();
-    perform("sensi2_mc");
+    startClip("sensi2_mc");
     dogAttacks_ = true;
     if (shStat == Hero::Hiding) leaveHole();
     boulder_.hold(goldGetFlg);
@@ -181,7 +171,7 @@ void QuarnStage29::_modoru_btn() {
 void QuarnStage29::sensi2Attack() {
     if (ended()) return;  // The boulder got there first.
     sh.gotoAndStop(goldGetFlg ? "FRAME_BAD_GOLD" : "FRAME_BAD");
-    perform("sensi2_attack");
+    startClip("sensi2_attack");
 }
 
 void QuarnStage29::sensi2AttackEnd() {
@@ -190,7 +180,7 @@ void QuarnStage29::sensi2AttackEnd() {
         return;
     }
     child("sensi2_attack").hide();
-    perform("sensi2_kizuki");
+    startClip("sensi2_kizuki");
     dogAttacks_ = false;
 }
 

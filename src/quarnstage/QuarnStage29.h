@@ -53,9 +53,6 @@ private:
     void sensi2AttackEnd();
     void sensi2Nigeru();
 
-    /// Shows a child and plays it from its second frame.
-    void perform(const char* actor);
-
     Clip& sh_start_mc = child("sh_start_mc");
     Clip& sh_arch_mc = child("sh_arch_mc");
     Clip& sh = child("sh");

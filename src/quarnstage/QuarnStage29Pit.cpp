@@ -21,7 +21,7 @@ void QuarnStage29::stepWaking() {
     if (!sensiWakeCnt || (*sensiWakeCnt)++ < SENSI_WAKE_CNT_MAX) return;
     sensiWakeCnt.reset();
     hitsugi_mc.gotoAndStop("FRAME_OPEN2");
-    perform("sensi_mc1");
+    startClip("sensi_mc1");
 }
 
 void QuarnStage29::offerToGo() {
@@ -34,7 +34,7 @@ void QuarnStage29::offerToGo() {
 void QuarnStage29::dropWarrior() {
     warriorFell_ = true;
     sensi_mc2.hide();
-    perform("sensi_netto_mc");
+    startClip("sensi_netto_mc");
 }
 
 void QuarnStage29::_susumu_btn() {
@@ -42,7 +42,7 @@ void QuarnStage29::_susumu_btn() {
     if (sensi_mc2.visible) {
         shStat = Hero::Crossing;
         sh_start_mc.hide();
-        perform("sh_arch_mc");
+        startClip("sh_arch_mc");
     } else {
         susumuMuriCnt = 0;
         sh_start_mc.gotoAndStop("FRAME_MURI");
@@ -70,7 +70,7 @@ void QuarnStage29::_sensi_mc2() {
     yukaana_mc2.gotoAndPlay("FRAME_DOBON");
     sh_start_mc.gotoAndStop("FRAME_ODOROKI");
     if (shStat == Hero::Crossing) {
-        perform("sh_netto_mc");
+        startClip("sh_netto_mc");
         sh_arch_mc.hide();
         sh_arch_mc.stop();
     }
@@ -80,7 +80,7 @@ void QuarnStage29::_sensi_mc2() {
 void QuarnStage29::_hibi_mc1() {
     child("hibi_mc1").hide();
     child("osuna_btn").show();
-    perform("hahen1_mc");
+    startClip("hahen1_mc");
     playSE(SE_Clash2);
 }
 
@@ -99,7 +99,7 @@ void QuarnStage29::setSensiArch() {
 void QuarnStage29::clearArch() {
     shStat = Hero::Walking;
     sh_arch_mc.hide();
-    perform("sh_walk_mc");
+    startClip("sh_walk_mc");
 }
 
 void QuarnStage29::shWalkStop() {
@@ -112,9 +112,9 @@ void QuarnStage29::shWalkStop() {
 void QuarnStage29::changeYukaana() {
     hotWater_ = true;
     yukaana_mc1.hide();
-    perform("yukaana_mc2");
+    startClip("yukaana_mc2");
     child("kanban_mc").show();
-    perform("yukemuri_mc");
+    startClip("yukemuri_mc");
 }
 
 // The warrior also falls once the hero is safely over, and that ends nothing.

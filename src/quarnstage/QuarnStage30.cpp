@@ -166,8 +166,7 @@ void QuarnStage30::crash() {
     sh.hide();
     Clip& sh_gameover = child("sh_gameover");
     sh_gameover.moveTo(sh.position());
-    sh_gameover.show();
-    sh_gameover.gotoAndPlay(2);
+    startClip(sh_gameover);
     playSE(SE_Kick);
     scene.delCtrl();
     enter(Stat::Gameover);
@@ -216,8 +215,7 @@ void QuarnStage30::stepCurtainCall() {
     }
     for (const Entrance& entrance : CURTAIN_CALL) {
         if (entrance.tick != tick) continue;
-        child(entrance.who).show();
-        child(entrance.who).gotoAndPlay(2);
+        startClip(entrance.who);
     }
     if (tick == SCORES_TICK) showScores();
 

@@ -69,16 +69,15 @@ bool QuarnStage8::accept(const Drop& drop) {
         return true;
     }
     if (drop.is("NOICHIGO", kenta_mc)) {
-        ichigoUseFlg = true;
         kenta_mc.child("_in.wish_ichigo").hide();
     } else if (drop.is("FLOWERCROWN", kenta_mc)) {
-        hanakanUseFlg = true;
         kenta_mc.child("_in.wish_hanakan").hide();
     } else {
         return false;
     }
+    centaurGifts.receive(drop);
     poseCentaur("FRAME_DEFAULT");
-    if (ichigoUseFlg && hanakanUseFlg) mateArrives();
+    if (centaurGifts.both()) mateArrives();
     return true;
 }
 
@@ -138,8 +137,7 @@ void QuarnStage8::_otouto2() {
 
 void QuarnStage8::poseCentaur(std::string_view label) {
     kenta_mc.gotoAndStop(label);
-    kenta_mc.child("_in.ichigo_mc").visible = ichigoUseFlg;
-    kenta_mc.child("_in.hanakan_mc").visible = hanakanUseFlg;
+    centaurGifts.showOn(kenta_mc.child("_in"));
 }
 
 void QuarnStage8::mateArrives() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quarnstage/Cupboards.h"
+#include "quarnstage/Gifts.h"
 #include "quarnstage/QuarnStage.h"
 
 namespace fizzwick {
@@ -49,8 +50,7 @@ private:
 
     bool charaShTapFlg = false;
     bool kentaTapFlg = false;
-    bool ichigoUseFlg = false;
-    bool hanakanUseFlg = false;
+    Gifts centaurGifts;
     bool kageFlg = false;        ///< The mate waits outside.
     bool kentaClearFlg = false;  ///< The centaur has noticed her.
     bool hasamiGetFlg = false;

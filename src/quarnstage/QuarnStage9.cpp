@@ -20,24 +20,19 @@ constexpr Fall VINE_FALL{"ochi_mc4", VINE_HOLDS};
 
 void QuarnStage9::_start() {
     scene.setItemCtrl();
-    onTapBeforeJump(sh, [this] { startShOchi(); });
-    onTapBeforeJump(lope_mc, [this] { _lope_mc(); });
-    onTapBeforeJump(musubu_tap, [this] { _musubu_tap(); });
-    onTapBeforeJump(hebi_mc, [this] { pickUp(hebi_mc, "HEBI"); });
-    onTapBeforeJump(box_mc, [this] { _box_mc(); });
-    onTapBeforeJump(tori_mc, [this] { _tori_mc(); });
-    for (Clip* tsuta : tsutas) onTapBeforeJump(*tsuta, [this, tsuta] { _tsuta(*tsuta); });
+    const auto falling = [this] { return fallFlg; };
+    onTapUnless(sh, falling, &QuarnStage9::startShOchi);
+    onTapUnless(lope_mc, falling, &QuarnStage9::_lope_mc);
+    onTapUnless(musubu_tap, falling, &QuarnStage9::_musubu_tap);
+    onTapUnless(hebi_mc, falling, [this] { pickUp(hebi_mc, "HEBI"); });
+    onTapUnless(box_mc, falling, &QuarnStage9::_box_mc);
+    onTapUnless(tori_mc, falling, &QuarnStage9::_tori_mc);
+    for (Clip* tsuta : tsutas) onTapUnless(*tsuta, falling, [this, tsuta] { _tsuta(*tsuta); });
 
     saru_mc.onFrame(16, [this] { fall_tsuta(1); });
     saru_mc.onFrame(35, [this] { saruGetBanana(); });
     saru_mc.onFrame(37, [this] { fall_tsuta(2); });
     saru_mc.onFrame(41, [this] { fall_tsuta(3); });
-}
-
-void QuarnStage9::onTapBeforeJump(Clip& target, std::function<void()> handler) {
-    onTap(target, [this, handler = std::move(handler)] {
-        if (!fallFlg) handler();
-    });
 }
 
 void QuarnStage9::_lope_mc() {

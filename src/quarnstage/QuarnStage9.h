@@ -17,7 +17,6 @@ private:
     bool accept(const Drop& drop) override;
     bool mayTake(const Item& /*item*/) const override { return !fallFlg; }
 
-    void onTapBeforeJump(Clip& target, std::function<void()> handler);
     void _lope_mc();
     void _musubu_tap();
     void _box_mc();

@@ -4,16 +4,19 @@ namespace fizzwick {
 
 void BeachStage::_start() {
     scene.setItemCtrl();
-    onTap(akira_tap, [this] {
-        if (!busy()) _akira_tap();
-    });
+    const auto isBusy = [this] { return busy(); };
+    onTapUnless(akira_tap, isBusy, &BeachStage::_akira_tap);
     playSE(SELOOP_Sea);
 }
 
 void BeachStage::_akira_tap() {
     akira_tap.hide();
-    akiraTapFlg = true;
     swing();
+}
+
+void BeachStage::swing() {
+    swingFlg = true;
+    akira_mc.gotoAndStop("FRAME_ATTACK");
 }
 
 void BeachStage::pinchHero() {

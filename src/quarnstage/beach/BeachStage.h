@@ -17,16 +17,18 @@ protected:
     virtual void _akira_tap();
     bool mayTake(const Item& /*item*/) const final { return !busy(); }
 
-    void swing() { akira_mc.gotoAndStop("FRAME_ATTACK"); }
+    /// Akira brings the bat down, at a tap on him or at a melon on the hero. He does so once.
+    void swing();
+    bool swung() const { return swingFlg; }
     /// The crab on the hero, which is a game over at once.
     void pinchHero();
 
     Clip& sh = child("sh");
     Clip& akira_mc = child("akira_mc");
-    bool akiraTapFlg = false;
 
 private:
     Clip& akira_tap = child("akira_tap");
+    bool swingFlg = false;
 };
 
 }  // namespace fizzwick
