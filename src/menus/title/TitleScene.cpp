@@ -69,12 +69,14 @@ void TitleScene::_start() {
     if (mayOpenSelect && played >= 0 && !main.pro->isFinale(played)) enterSelectMode();
 
     logo_mc.child("countdown").visible = firstOfRun;
-    if (firstOfRun) countdown_.every(COUNTDOWN_STEP_MS, [this] { desCount(); });
+    if (firstOfRun) startCountdown();
 }
 
-// The count's timer runs on while the game is away, but the count waits for the player's return.
+void TitleScene::startCountdown() {
+    countdown_.every(COUNTDOWN_STEP_MS, [this] { desCount(); });
+}
+
 void TitleScene::desCount() {
-    if (main.chudanFlg) return;
     if (--timerCount_ > 0) {
         logo_mc.textField("countdown.text_count").setText(std::to_string(timerCount_));
     } else {
@@ -214,11 +216,15 @@ void TitleScene::_fukki() {
     main.adManager->showBanner();
 }
 
+// A timer runs on while the game is away, so the count is held then, to go on at the player's return.
 void TitleScene::_chudan() {
+    countdownHeld_ = countdown_.running();
+    countdown_.stop();
     main.adManager->hideBanner();
 }
 
 void TitleScene::_active() {
+    if (std::exchange(countdownHeld_, false)) startCountdown();
     main.adManager->showBanner();
 }
 

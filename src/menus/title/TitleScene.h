@@ -48,6 +48,7 @@ private:
 
     bool acceptsArrows() const override { return selectStat_ == SELECT_STAT_SELECT; }
     SelectPanel& currentPanel() const;
+    void startCountdown();
     void desCount();
     void autoGoInGame();
     void enterSelectMode();
@@ -70,6 +71,7 @@ private:
     bool releaseDispFlg_ = false;
     int timerCount_ = 3;
     Timer countdown_;
+    bool countdownHeld_ = false;  ///< By a suspend.
 };
 
 }  // namespace fizzwick
