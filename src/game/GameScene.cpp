@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "ads/Ad.h"
 #include "ads/AdManager.h"
@@ -170,16 +169,14 @@ void GameScene::_fukki() {
     showBanner();
 }
 
-// A suspend ends every sound effect, but the rain, the sea or an alarm that the stage started still belongs
-// to what is on the screen, so those loops start again on the way back.
+// A suspend ends the sound effects under way, but the rain, the sea or an alarm that the stage started still
+// belongs to what is on the screen: those loops stay paused, and go on when the game comes back.
 void GameScene::_chudan() {
-    loopsCutOff_ = main.soundMaster->loopingSE();
-    main.soundMaster->stopSEAll();
+    main.soundMaster->stopSEOnce();
     hideBanner();
 }
 
 void GameScene::_active() {
-    for (const std::string& loop : std::exchange(loopsCutOff_, {})) main.soundMaster->playSE(loop);
     showBanner();
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "framework/scene/IFScene.h"
@@ -165,8 +164,6 @@ private:
     OutcomeCountdown clear_;
     OutcomeCountdown gameover_;
     std::vector<Connection> listeners_;
-    /// The stage's loops that a suspend cut off. The stage counts on them still sounding.
-    std::vector<std::string> loopsCutOff_;
 };
 
 }  // namespace fizzwick

@@ -26,8 +26,6 @@ public:
     bool sound_loop();
 
     bool isPlaying() const { return channel_ != nullptr; }
-    /// Paused, to go on from where it was.
-    bool isPaused() const { return paused_; }
     bool repeats() const { return row_.plays > 1; }
 
 private:

@@ -51,12 +51,10 @@ void MySoundManager::stopSEAll() {
     for (auto& [name, effect] : effects_) effect._stop();
 }
 
-std::vector<std::string> MySoundManager::loopingSE() const {
-    std::vector<std::string> names;
-    for (const auto& [name, effect] : effects_) {
-        if ((effect.isPlaying() || effect.isPaused()) && effect.repeats()) names.push_back(name);
+void MySoundManager::stopSEOnce() {
+    for (auto& [name, effect] : effects_) {
+        if (!effect.repeats()) effect._stop();
     }
-    return names;
 }
 
 void MySoundManager::chudanSEAll() {

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/sound/MySound.h"
 #include "runtime/core/Signal.h"
@@ -68,8 +67,8 @@ public:
     void playSE(std::string_view name);
     void stopSE(std::string_view name);
     void stopSEAll();
-    /// The effects that repeat and are under way, paused or not.
-    std::vector<std::string> loopingSE() const;
+    /// All but the effects that repeat, which stay as they are, paused or not.
+    void stopSEOnce();
     void chudanSEAll();
     void rePlaySEAll();
     void volOffSE() { muteAll(effects_, true); }
