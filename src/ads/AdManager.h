@@ -95,6 +95,10 @@ public:
     enum class Display { InterAd, Zengamen, Wall };
     void makeWayFor(Display starting);
 
+    /// The web interstitial's switches: whether it shows on a resume, and after the player has been idle.
+    /// Nothing without one.
+    void setInterAdSwitches(bool onResume, bool whenIdle);
+    bool showsInterAdOnResume() const;
     /// Saves the web interstitial's resume and idle switches and turns them off, for the time of another ad.
     void holdInterAdSwitches();
     void restoreInterAdSwitches();

@@ -69,16 +69,25 @@ void AdManager::makeWayFor(Display starting) {
     _adChudanAll();
 }
 
+void AdManager::setInterAdSwitches(bool onResume, bool whenIdle) {
+    if (interAdMC == nullptr) return;
+    interAdMC->setChudanFukkiOn(onResume);
+    interAdMC->setHouchiOn(whenIdle);
+}
+
+bool AdManager::showsInterAdOnResume() const {
+    return interAdMC != nullptr && interAdMC->getChudanFukkiOn();
+}
+
 void AdManager::holdInterAdSwitches() {
+    if (interAdMC == nullptr) return;
     main.shori.chudanFukkiOn = interAdMC->getChudanFukkiOn();
     main.shori.houchiOn = interAdMC->getHouchiOn();
-    interAdMC->setChudanFukkiOn(false);
-    interAdMC->setHouchiOn(false);
+    setInterAdSwitches(false, false);
 }
 
 void AdManager::restoreInterAdSwitches() {
-    interAdMC->setChudanFukkiOn(main.shori.chudanFukkiOn);
-    interAdMC->setHouchiOn(main.shori.houchiOn);
+    setInterAdSwitches(main.shori.chudanFukkiOn, main.shori.houchiOn);
 }
 
 }  // namespace fizzwick

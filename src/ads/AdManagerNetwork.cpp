@@ -101,7 +101,7 @@ void AdManager::loadIntersitial() const {
 }
 
 void AdManager::_videoStart() {
-    interAdMC->ad->_chudan();
+    if (interAdMC != nullptr) interAdMC->ad->_chudan();
     _stop_jishaZengamen();
     _stop_jishaWall();
     if (jishaZengamen != nullptr) std::exchange(jishaZengamen, nullptr)->removeFromParent();

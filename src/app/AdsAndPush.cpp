@@ -34,18 +34,16 @@ bool AdsAndPush::interstitialShows() const {
 }
 
 void AdsAndPush::raiseInterstitial() {
-    main_.addChild(*main_.adManager->interAdMC);
+    if (InterAdMC* inter = main_.adManager->interAdMC) main_.addChild(*inter);
 }
 
 void AdsAndPush::offerResumeInterstitial() {
     const bool backFromTracking = tracking_ && tracking_->startSafari;
-    if (main_.adManager->interAdMC->getChudanFukkiOn() && !backFromTracking)
-        main_.adManager->_start_interAdMC();
+    if (main_.adManager->showsInterAdOnResume() && !backFromTracking) main_.adManager->_start_interAdMC();
 }
 
 void AdsAndPush::setInterstitialDisplays(bool onResume, bool whenIdle) {
-    main_.adManager->interAdMC->setChudanFukkiOn(onResume);
-    main_.adManager->interAdMC->setHouchiOn(whenIdle);
+    main_.adManager->setInterAdSwitches(onResume, whenIdle);
 }
 
 void AdsAndPush::endTrackingVisit() {

@@ -159,8 +159,7 @@ void TitleScene::showFollowUs() {
 // The follow prompt is the only pop-up here.
 void TitleScene::call_popupClosed(PopUp& popUp) {
     PagedScene::call_popupClosed(popUp);
-    main.adManager->interAdMC->setHouchiOn(true);
-    main.adManager->interAdMC->setChudanFukkiOn(true);
+    main.adManager->setInterAdSwitches(true, true);
 }
 
 void TitleScene::_tapStage(int stageNo) {
