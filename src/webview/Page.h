@@ -52,6 +52,7 @@ private:
 
     void onLoadChanged(WebKitLoadEvent event);
     void watchScript(WebKitWebResource* resource);
+    void forgetScript();
     void reportTitle(GAsyncResult* result);
     void fail();
 

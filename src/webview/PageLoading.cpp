@@ -71,7 +71,7 @@ void Page::load(const Message& message) {
     loadNumber_ = message.header.value;
     ownLoad_ = true;
     committed_ = false;
-    if (script_) g_signal_handlers_disconnect_by_data(std::exchange(script_, nullptr).get(), this);
+    forgetScript();
     awaitsScript_ = message.header.verb == Verb::LoadHtml;
     if (awaitsScript_) {
         webkit_web_view_load_html(view_, message.text.c_str(), nullptr);
@@ -120,11 +120,13 @@ void Page::decideResponse(WebKitPolicyDecision* decision) {
     }
 }
 
-// What is left of a load called off is no longer the game's, so where it leads is asked as for any page.
+// What is left of a load called off is no longer the game's, so where it leads is asked as for any page, and
+// its script failing is no failure of the game's.
 void Page::stop() {
     webkit_web_view_stop_loading(view_);
     ownLoad_ = false;
     awaitsScript_ = false;
+    forgetScript();
 }
 
 void Page::ask(Question question, const std::string& url, bool byPlayer) {
@@ -182,6 +184,10 @@ void Page::watchScript(WebKitWebResource* resource) {
             if (response == nullptr || webkit_uri_response_get_status_code(response) >= FIRST_ERROR_STATUS)
                 page->fail();
         });
+}
+
+void Page::forgetScript() {
+    if (script_) g_signal_handlers_disconnect_by_data(std::exchange(script_, nullptr).get(), this);
 }
 
 void Page::fail() {
