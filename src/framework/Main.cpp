@@ -36,6 +36,12 @@ void Main::_start() {
     soundNGFlg = so->number("soundNg") != 0;
 }
 
+Rect Main::visibleArea() const {
+    const Rect largest{STDX_MAX, STDY_MAX, STAGE_WIDTH_MAX, STAGE_HEIGHT_MAX};
+    return Rect{double(stdX), double(stdY), double(displayWidth), double(displaynHeight)}.intersected(
+        largest);
+}
+
 void Main::savePending() {
     stm->play_loop();
     saveSoundSwitch();

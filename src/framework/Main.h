@@ -77,11 +77,15 @@ public:
     const std::string push_client_id = "1";
     const std::string push_app_id = "qv-" + appPrefix;
 
-    // The visible area, and where its left and top edges lie on the stage (never beyond -100).
+    // The size of the screen in the stage's units, and where its left and top edges would lie on the stage,
+    // never beyond -100. Edge-bound things are placed by these.
     int displayWidth = stageWidth;
     int displaynHeight = stageHeight;
     int stdX = 0;
     int stdY = 0;
+    /// What the screen shows of the stage: on a screen wider or taller than the layout's largest area, the
+    /// fields above reach past what is painted.
+    Rect visibleArea() const;
     int fps = DEFALT_FPS;
 
     bool chudanFlg = false;   ///< Suspended.

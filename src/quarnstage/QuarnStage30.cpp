@@ -138,7 +138,8 @@ void QuarnStage30::ctrl_left() {
 void QuarnStage30::steer(int dx, const char* lean) {
     if (stageStat != Stat::GameTaiki && stageStat != Stat::Game) return;
     inputFlg = true;
-    sh.setX(std::clamp<double>(sh.x() + dx, main.stdX, main.stdX + main.displayWidth));
+    const Rect view = main.visibleArea();
+    sh.setX(std::clamp(sh.x() + dx, view.left(), view.right()));
     sh.gotoAndStop(lean);
     if (stageStat == Stat::Game) return;
     enter(Stat::Game);

@@ -32,18 +32,23 @@ TEST(StartUp, TheSplashLeadsToTheTitleWhichLoadsTheDataUnderTheCurtain) {
 TEST(StartUp, FitsTheScreen) {
     struct Case {
         HeadlessOptions screen;
-        std::array<int, 4> visible;
+        std::array<int, 4> fields;
+        Rect shown;
     };
-    for (const auto& [screen, visible] : {
-             Case{{.width = 320, .height = 480}, {0, 0, 640, 960}},
-             Case{{.width = 768, .height = 1024}, {-40, 0, 720, 960}},
-             Case{{.width = 1080, .height = 1920}, {0, -88, 640, 1137}},
-             Case{{.width = 500, .height = 1000}, {0, -100, 640, 1280}},
-             Case{{.width = 1920, .height = 1080, .platform = Platform::Windows}, {0, 0, 640, 960}},
+    for (const auto& [screen, fields, shown] : {
+             Case{{.width = 320, .height = 480}, {0, 0, 640, 960}, {0, 0, 640, 960}},
+             Case{{.width = 768, .height = 1024}, {-40, 0, 720, 960}, {-40, 0, 720, 960}},
+             Case{{.width = 1080, .height = 1920}, {0, -88, 640, 1137}, {0, -88, 640, 1137}},
+             Case{{.width = 500, .height = 1000}, {0, -100, 640, 1280}, {0, -100, 640, 1160}},
+             Case{{.width = 1200, .height = 1200}, {-100, 0, 960, 960}, {-100, 0, 840, 960}},
+             Case{{.width = 1920, .height = 1080, .platform = Platform::Windows},
+                  {0, 0, 640, 960},
+                  {0, 0, 640, 960}},
          }) {
         const RunningGame game(screen);
         const Main& main = game.main;
-        EXPECT_EQ((std::array{main.stdX, main.stdY, main.displayWidth, main.displaynHeight}), visible);
+        EXPECT_EQ((std::array{main.stdX, main.stdY, main.displayWidth, main.displaynHeight}), fields);
+        EXPECT_EQ(main.visibleArea(), shown) << screen.width << "x" << screen.height;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "framework/Main.h"
 #include "game/GameScene.h"
@@ -195,6 +196,21 @@ TEST(FinaleTest, AButtonStillHeldAfterTheCrashMovesNobody) {
     finger.waitUntil([&] { return scene.gameoverFlg(); }, "the crash");
     scene.stage().ctrl_right();
     EXPECT_EQ(scene.stage().child("sh").x(), 314);
+}
+
+// The hero keeps to what the screen shows, however wide it is: beyond it no credit would reach him.
+TEST(FinaleTest, TheHeroStaysInSightOnAWideScreen) {
+    for (const auto& [width, height, right] : {std::tuple{320, 480, 640.0}, std::tuple{1200, 1200, 740.0}}) {
+        SCOPED_TRACE(width);
+        walk::Game game({.width = width, .height = height});
+        game.openStage(30);
+        walk::Finger finger(game);
+        finger.waitUntil([] { return walk::Game::gameScene() != nullptr; }, "the stage");
+        finger.tap("tap_area");
+        IFQuarnStage& stage = walk::Game::play().stage();
+        for (int step = 0; step < 100; ++step) stage.ctrl_right();
+        EXPECT_EQ(stage.child("sh").x(), right);
+    }
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ TitleBackground::TitleBackground(Clip& haikei, const Main& main)
 
     haikei.setY(top_);
     // The visible area is cut to whole units, so the screen may show a sliver more.
-    haikei.mask = std::make_shared<Shape>(
-        Rect::fromEdges(main.stdX, top_, main.stdX + main.displayWidth, top_ + main.displaynHeight)
-            .inflated(1));
+    haikei.mask = std::make_shared<Shape>(main.visibleArea().inflated(1));
 }
 
 void TitleBackground::scroll(int pixels) {

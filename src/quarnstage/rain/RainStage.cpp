@@ -42,11 +42,11 @@ void RainStage::openUmbrella(int heroFrame) {
 }
 
 double RainStage::viewLeft() const {
-    return main.stdX;
+    return main.visibleArea().left();
 }
 
 double RainStage::viewRight() const {
-    return main.stdX + main.displayWidth;
+    return main.visibleArea().right();
 }
 
 void RainStage::letFall(Amatsubu& drop) {
