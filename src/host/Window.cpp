@@ -128,7 +128,7 @@ void Window::present(const DisplayObject& root) {
     }
     resized_ = false;
 
-    std::vector<Rect> changed = renderer_.draw(root);
+    std::vector<Rect> changed = renderer_.draw(root).changed();
     if (std::exchange(exposed_, false)) changed = {{0, 0, 1.0 * screen.w, 1.0 * screen.h}};
     if (changed.empty()) return;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -84,7 +85,8 @@ TEST(Repaint, AFrameRepaintedInPartEqualsTheSameFrameRepaintedWhole) {
             if (tick == 14 && busy.numChildren() > 6) busy.setChildIndex(busy.childAt(1), 6);
             box.tick();
             double painted = 0;
-            for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
+            for (const Rect& rect : box.rig.renderer().draw(runtime().stage()).repainted)
+                painted += rect.area();
             // A renderer that has seen no frame before, nor kept anything from one.
             Renderer whole(box.rig.renderer().view());
             whole.draw(runtime().stage());
@@ -122,13 +124,23 @@ panning:
                 Sandbox::SHAPES, 640, 960);
     Clip& panning = box.place("panning");
     panning.child("world").onWholePixels = true;
+    // What a window shows, which takes from each frame only what it changed.
+    const Image screen(640, 960);
     for (int tick = 0; tick < 26; ++tick) {
         box.tick();
+        const Renderer::Drawn drawn = box.rig.renderer().draw(runtime().stage());
         double painted = 0;
-        for (const Rect& rect : box.rig.renderer().draw(runtime().stage())) painted += rect.area();
+        for (const Rect& rect : drawn.repainted) painted += rect.area();
+        const Image& frame = box.rig.renderer().frame();
+        for (const Rect& rect : drawn.changed()) {
+            for (int y = int(rect.y); y < int(rect.bottom()); ++y)
+                std::memcpy(screen.data() + y * screen.stride() + 4 * int(rect.x),
+                            frame.data() + y * frame.stride() + 4 * int(rect.x), 4 * std::size_t(rect.width));
+        }
         Renderer whole(box.rig.renderer().view());
         whole.draw(runtime().stage());
-        ASSERT_EQ(differingRows(box.rig.renderer().frame(), whole.frame()), 0) << "tick " << tick;
+        ASSERT_EQ(differingRows(frame, whole.frame()), 0) << "tick " << tick;
+        ASSERT_EQ(differingRows(screen, whole.frame()), 0) << "shown at tick " << tick;
         EXPECT_TRUE(tick < 6 || tick > 19 || painted < 640 * 960 * 0.6) << "tick " << tick;
     }
 }
@@ -166,7 +178,7 @@ struct PacedFrame {
 };
 
 PacedFrame drawBesideWhole(Renderer& paced, int tick) {
-    const bool paintedNothing = paced.draw(runtime().stage()).empty();
+    const bool paintedNothing = paced.draw(runtime().stage()).repainted.empty();
     Renderer whole(paced.view());
     whole.draw(runtime().stage());
     EXPECT_EQ(paced.frame().pixel(450, 700), whole.frame().pixel(450, 700)) << tick;
@@ -301,7 +313,7 @@ TEST(Repaint, ATickInWhichNothingChangedPaintsNothing) {
     busy.stop();
     for (Clip* clip : busy.clipsBelow()) clip->stop();
     box.tick();
-    EXPECT_TRUE(box.rig.renderer().draw(runtime().stage()).empty());
+    EXPECT_TRUE(box.rig.renderer().draw(runtime().stage()).changed().empty());
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ std::size_t Renderer::cachedBytes() const {
 }
 
 // What this frame must repaint, once the last frame has been moved, if that saves painting.
-Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large) {
+Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large,
+                             bool& moved) {
     State& state = *state_;
     Region damage = damageBetween(state.shown.all, stamps.all, picture, &large);
     state.holdsLast = !fresh && state.standIns.empty();
@@ -157,6 +158,7 @@ Region Renderer::damageSince(const Stamps& stamps, const Rect& picture, bool fre
             Region left = damageScrolled(state.shown.all, stamps.all, *by, picture);
             if (left.area() < SCROLL_GAIN * damage.area()) {
                 scrollPixels(frame_, picture, *by);
+                moved = true;
                 damage = std::move(left);
                 scrolled = *by;
                 state.underlay.drop();
@@ -217,18 +219,19 @@ std::size_t Renderer::holdBeneath(const DrawList& list, const Region& damage, co
     return beneath;
 }
 
-std::vector<Rect> Renderer::draw(const DisplayObject& root) {
+Renderer::Drawn Renderer::draw(const DisplayObject& root) {
     const auto begun = clock_();
     const DrawList list = listContent(root, view_.toWindow);
     const std::uint64_t made = state_->cache.made();
-    std::vector<Rect> rects = paint(list);
+    Drawn drawn = paint(list);
     cairo_surface_flush(frame_.surface());  // The frame may be read by others, such as a window.
     // New art is the sign of a new scene or pop-up, whose hidden parts may soon show: the first frame with
     // time to spare, this one too, looks ahead again.
     if (state_->cache.made() != made) state_->nextLookAhead = std::min(state_->nextLookAhead, state_->frame);
     const bool ahead = std::isfinite(rasterBudgetMs_) && makeAhead(root, list, begun);
-    if (!rects.empty() || ahead) state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
-    return rects;
+    if (!drawn.repainted.empty() || ahead)
+        state_->cache.trim(CACHE_FLOOR + CACHE_FRAMES * paintedBytes(), artIn(list));
+    return drawn;
 }
 
 // A frame with time to spare makes the bitmaps of what is hidden now and will soon show, and then of what
@@ -274,20 +277,22 @@ Rect Renderer::stageArea() const {
     return view_.toWindow.map(view_.area).rounded().intersected(window);
 }
 
-std::vector<Rect> Renderer::paint(const DrawList& list) {
+Renderer::Drawn Renderer::paint(const DrawList& list) {
     const Rect picture = stageArea();
     State& state = *state_;
 
     Stamps stamps = stampAll(list, picture);
     const bool fresh = !std::exchange(state.valid, true);
     LargeChange large{.area = UNDERLAY_DAMAGE * picture.area()};
-    const Region damage = damageSince(stamps, picture, fresh, large);
+    bool moved = false;
+    const Region damage = damageSince(stamps, picture, fresh, large, moved);
     state.shared.push_front(sharedNodes(state.shown.prefix, stamps.prefix));
     if (state.shared.size() > UNDERLAY_PATIENCE) state.shared.pop_back();
     state.last = std::exchange(state.shown, std::move(stamps));
 
-    std::vector<Rect> rects = damage.rects();
-    if (rects.empty()) return rects;
+    Drawn drawn{.repainted = damage.rects(), .moved = moved ? std::optional(picture) : std::nullopt};
+    const std::vector<Rect>& rects = drawn.repainted;
+    if (rects.empty()) return drawn;
     const std::size_t beneath = holdBeneath(list, damage, picture, fresh, large);
 
     state.layers.beginFrame(damage.area() >= picture.area());
@@ -309,7 +314,7 @@ std::vector<Rect> Renderer::paint(const DrawList& list) {
             std::isfinite(rasterBudgetMs_) ? &pace : nullptr)
         .paint(std::span(list).subspan(beneath));
     state.layers.endFrame();
-    return rects;
+    return drawn;
 }
 
 }  // namespace fizzwick

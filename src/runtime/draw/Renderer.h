@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,16 @@ public:
     /// From now on paints into `frame`, which is the view's size, and paints it whole.
     void setView(const View& view, Image frame);
 
-    /// Answers the rectangles of pixels that were repainted: none if nothing changed.
-    std::vector<Rect> draw(const DisplayObject& root);
+    /// What a frame did to the pixels.
+    struct Drawn {
+        std::vector<Rect> repainted;
+        /// The picture, when the last frame was first moved within it, as for a pan.
+        std::optional<Rect> moved;
+
+        /// What differs from the last frame, which a window must show anew: none if nothing changed.
+        std::vector<Rect> changed() const { return moved ? std::vector{*moved} : repainted; }
+    };
+    Drawn draw(const DisplayObject& root);
     /// Makes the next `draw` repaint everything, from the cached bitmaps and pictures of groups.
     void invalidate();
     /// Art whose new bitmap would take a frame's rasterising past this, and that has a bitmap at another
@@ -54,11 +63,13 @@ private:
     struct State;
 
     std::size_t paintedBytes() const;
-    std::vector<Rect> paint(const std::vector<DrawNode>& list);
+    Drawn paint(const std::vector<DrawNode>& list);
     bool makeAhead(const DisplayObject& root, const std::vector<DrawNode>& shown,
                    std::chrono::steady_clock::time_point begun);
     Rect stageArea() const;
-    Region damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large);
+    /// `moved`: the last frame has been moved within the picture.
+    Region damageSince(const Stamps& stamps, const Rect& picture, bool fresh, LargeChange& large,
+                       bool& moved);
     std::size_t holdBeneath(const std::vector<DrawNode>& list, const Region& damage, const Rect& picture,
                             bool fresh, const LargeChange& large);
 
