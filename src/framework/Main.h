@@ -71,7 +71,7 @@ public:
     const std::string domain;
     const int appID = 114;
     const std::string appName = "Fizzwick";
-    const std::string appPrefix = "quarn";
+    static inline const std::string appPrefix = "quarn";  ///< Also names the save files.
     const std::string vNo = "1.4.0";
     const std::string push_domain;
     const std::string push_client_id = "1";

@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "framework/Main.h"
+#include "framework/storage/SaveFiles.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -20,7 +22,9 @@ struct Options {
 
 void discardSave(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return;
-    for (const char* file : {"quarnDB.db", "quarnDB_BACKUP.db"}) std::filesystem::remove(dataDir / file);
+    const SaveFiles files(dataDir, Main::appPrefix);
+    std::filesystem::remove(files.user());
+    std::filesystem::remove(files.backup());
 }
 
 bool passes(const walk::Play& play, const Options& options, const std::string& sheetName) {

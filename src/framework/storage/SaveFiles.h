@@ -15,6 +15,7 @@ public:
         : user_(folder / (prefix + "DB.db")), backup_(folder / (prefix + "DB_BACKUP.db")) {}
 
     const std::filesystem::path& user() const { return user_; }
+    const std::filesystem::path& backup() const { return backup_; }
 
     /// The user database passes SQLite's check, and has not lost everything that the backup remembers.
     bool userIsSound() const;

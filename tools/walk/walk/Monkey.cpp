@@ -15,7 +15,6 @@ constexpr int LONGEST_PLAY =
     60000;  // Ticks of random touches, after which a play counts as one that cannot end.
 constexpr int LONGEST_STROLL = 400;  // Ticks in the menus, or after an outcome.
 constexpr int TICKS_PER_DRAW = 37;
-constexpr int STAGE_COUNT = 31;
 
 // Odd seeds have a network, house ads and all.
 HeadlessOptions withAds(HeadlessOptions options) {
@@ -31,7 +30,7 @@ HeadlessOptions withAds(HeadlessOptions options) {
 }  // namespace
 
 Monkey::Monkey(const HeadlessOptions& options, int onlyStage)
-    : game_(withAds(options)), chance_(~options.seed), onlyStage_(onlyStage), nextStage_(below(STAGE_COUNT)) {
+    : game_(withAds(options)), chance_(~options.seed), onlyStage_(onlyStage), nextStage_(below(1 << 16)) {
     game_.rig.webViews.web = [this](const std::string&) {
         return oneIn(4) ? std::nullopt : std::optional<std::string>("An ad");
     };
@@ -160,7 +159,7 @@ void Monkey::followThePlay() {
     if (ticksHere_ > LONGEST_PLAY) throw std::runtime_error("this will not end");
     if (seeingItThrough_ || ticksHere_ < LONGEST_STROLL || Game::scene() == nullptr || Game::main().chudanFlg)
         return;
-    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % STAGE_COUNT);
+    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % Game::main().pro->STAGE_NUM());
     ticksHere_ = 0;
 }
 

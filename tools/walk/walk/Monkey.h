@@ -40,7 +40,7 @@ private:
     Finger finger_{game_};
     Random chance_;
     const int onlyStage_;
-    int nextStage_;
+    int nextStage_;  ///< Counts on through the stages from a random one.
     int ticks_ = 0;
     int ticksHere_ = 0;  ///< Since the last outcome, or the last jump to a stage.
 
