@@ -22,8 +22,7 @@ constexpr double BESIDE_BUTTON_X = 520;
 ErrorOverlay::ErrorOverlay() : Clip("ErrorOverlay") {
     name = "error_overlay";
     const DeviceFacts& facts = runtime().facts();
-    const Rect visibleArea =
-        View::visibleArea(facts.screenWidth, facts.screenHeight).intersected(View::PAINTED);
+    const Rect visibleArea = View::visibleArea(facts.screenWidth, facts.screenHeight);
     setY(visibleArea.top());
     floor_ = visibleArea.height;
     child("footer").setY(floor_);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "runtime/core/Color.h"
 #include "runtime/core/Geometry.h"
 
 using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name for it.

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/Color.h"
 #include "runtime/draw/Image.h"
 #include "runtime/draw/Resample.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "runtime/core/Color.h"
 #include "runtime/draw/Artwork.h"
 
 namespace fizzwick {

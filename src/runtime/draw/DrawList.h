@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/core/Color.h"
 #include "runtime/draw/Artwork.h"
 
 namespace fizzwick {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "runtime/core/Color.h"
 #include "runtime/draw/Artwork.h"
 
 using cairo_surface_t =

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/Color.h"
 #include "runtime/draw/Artwork.h"
 
 namespace fizzwick {
