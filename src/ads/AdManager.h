@@ -109,6 +109,7 @@ public:
     std::string ad_id;
 
     Ad& addRectangle(int width = 600);
+    // Strips along the top and bottom edges of the screen, which no screen of this game uses.
     Ad& addHeader();
     Ad& addFotter();
     Ad& addInFeed(int allWidth = 420, int iconWidth = 100, const std::string& bgcolor = "FFFFFF",

@@ -33,7 +33,8 @@ private:
 };
 
 /// The touch registry: gives every button the same notion of a tap and darkens it while it is pressed.
-/// An entry whose object has been destroyed is forgotten.
+/// An entry whose object has been destroyed is forgotten. It offers every kind of touch a screen may want;
+/// today's screens use taps, presses and roll-outs, and the rest is kept working by its tests.
 class MyClickManager final {
 public:
     explicit MyClickManager(double commonDownMeido = 0) : commonDownMeido_(commonDownMeido) {}

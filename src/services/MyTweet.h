@@ -14,7 +14,7 @@ public:
 
     std::string get_ad_id() const;
 
-    /// The picture may be null.
+    /// The picture may be null. The game's share buttons stay hidden, so only its tests share.
     void _send_for_image(const std::string& text, const PicturePtr& picture) const;
 
 private:

@@ -67,6 +67,7 @@ public:
     void setHowToPlayFlg(bool seen);
     void setReviewDoneFlg(bool done);
 
+    /// The survey's answer, kept with the progress. The game itself never reads it back.
     int ankeResult() const;
     /// Anything but an `ANKE_RESULT_` value is ignored.
     void setAnkeResult(int answer);

@@ -28,7 +28,7 @@ public:
     virtual void _remove();
     virtual void _open();
     virtual void _close();
-    /// `_open` and `_close`, sliding from or to a point other than (0, 0).
+    /// `_open` and `_close`, sliding from or to a point other than (0, 0). The game's pop-ups fade instead.
     void openFrom(Point slideIn);
     void closeTo(Point slideOut);
     virtual void play_loop();
