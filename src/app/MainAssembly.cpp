@@ -15,12 +15,11 @@
 #include "framework/storage/OneSQL.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
+#include "runtime/input/TapButton.h"
 #include "services/MyTweet.h"
 
 namespace fizzwick {
 namespace {
-
-constexpr double PRESS_BRIGHTNESS = -0.3;
 
 void setUpAds(Main& main) {
     main.adManager = std::make_shared<AdManager>(main, main.domain, main.appID, main.appPrefix, main.vNo);
@@ -61,7 +60,7 @@ Main::Main() : domain(runtime().settings.contentServer), push_domain(runtime().s
 
     myDB = std::make_unique<MyDB>();
     myTW = std::make_shared<MyTweet>(domain, appName, appPrefix);
-    myClickManager = std::make_unique<MyClickManager>(PRESS_BRIGHTNESS);
+    myClickManager = std::make_unique<MyClickManager>(TapButton::PRESSED_BRIGHTNESS);
     pro = std::make_unique<Pro>(runtime().library);
     stm = std::make_unique<StatusManager>(oneSQL->getLocal(StatusManager::SO_NAME), *pro);
     // Read as the sound switch reads it, so that an odd stored value cannot show off and still sound.

@@ -16,17 +16,6 @@ FullScreenAd::FullScreenAd(std::string_view symbol, const Params& params, const 
         runtime().advance(*this);
         advance();
     });
-
-    press_ = close_btn.on(PointerType::Press, [this](const PointerEvent&) { setPressed(true); });
-    rollOut_ = close_btn.on(PointerType::RollOut, [this](const PointerEvent&) { setPressed(false); });
-    release_ = close_btn.on(PointerType::Release, [this](const PointerEvent&) {
-        if (pressed_) end(false);
-    });
-}
-
-void FullScreenAd::setPressed(bool pressed) {
-    pressed_ = pressed;
-    close_btn.colorTransform = ColorTransform::brightness(pressed ? -0.3 : 0);
 }
 
 void FullScreenAd::end(bool watched) {

@@ -5,6 +5,7 @@
 #include "native/Phone.h"
 #include "runtime/Timer.h"
 #include "runtime/display/Clip.h"
+#include "runtime/input/TapButton.h"
 
 namespace fizzwick {
 
@@ -16,16 +17,12 @@ public:
                  std::function<void(bool watched)> onEnd);
 
 private:
-    void setPressed(bool pressed);
     void end(bool watched);
 
     Clip& close_btn = child("close_btn");
     std::function<void(bool)> onEnd_;
-    bool pressed_ = false;
     Timer projector_;
-    Connection press_;
-    Connection rollOut_;
-    Connection release_;
+    TapButton close_{close_btn, [this] { end(false); }, TapButton::PRESSED_BRIGHTNESS};
 };
 
 }  // namespace fizzwick

@@ -27,12 +27,6 @@ ErrorOverlay::ErrorOverlay() : Clip("ErrorOverlay") {
     floor_ = visibleArea.height;
     child("footer").setY(floor_);
 
-    press_ = button_.on(PointerType::Press, [this](const PointerEvent&) { pressed_ = true; });
-    rollOut_ = button_.on(PointerType::RollOut, [this](const PointerEvent&) { pressed_ = false; });
-    release_ = button_.on(PointerType::Release, [this](const PointerEvent&) {
-        // A copy, because the action presents the next message.
-        if (const auto action = action_; std::exchange(pressed_, false) && action) action();
-    });
     tick_ = runtime().ticked.connect([this] {
         if (parent() != nullptr) parent()->addChild(*this);
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/display/Clip.h"
+#include "runtime/input/TapButton.h"
 
 namespace fizzwick {
 
@@ -24,10 +25,11 @@ private:
     Clip& mascot_ = child("mascot");
     double floor_ = 0;  ///< The bottom of the visible area, in its own coordinates.
     std::function<void()> action_;
-    bool pressed_ = false;
-    Connection press_;
-    Connection release_;
-    Connection rollOut_;
+    // The page can open before the touch registry is made.
+    TapButton tap_{button_, [this] {
+                       // A copy, because the action presents the next message.
+                       if (const auto action = action_) action();
+                   }};
     Connection tick_;
 };
 
