@@ -13,7 +13,7 @@ TapButton::TapButton(DisplayObject& button, std::function<void()> onTap, double 
     release_ = button.on(PointerType::Release, [this](const PointerEvent&) {
         if (!pressed_) return;
         setPressed(false);
-        // A copy, since the tap may replace it.
+        // A copy, since the tap may end what owns the button.
         if (const auto onTap = onTap_) onTap();
     });
 }
