@@ -35,8 +35,11 @@ void ItemDrag::drop() {
     itemNo_.reset();
     icon_.removeAllChildren();
 
+    // A pointer can leave a window, where a finger cannot leave a phone's screen: an item let go where the
+    // screen does not reach would act on what the player cannot see, so it goes back to the panel.
     const Point at = iconCentre();
-    if (scene_.stage().useItem(itemNo, static_cast<int>(at.x), static_cast<int>(at.y))) {
+    if (main_.visibleArea().contains(at) &&
+        scene_.stage().useItem(itemNo, static_cast<int>(at.x), static_cast<int>(at.y))) {
         scene_.itemCtrl._del(itemNo);
     }
     scene_.itemCtrl._unlock();
