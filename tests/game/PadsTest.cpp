@@ -48,6 +48,20 @@ TEST_F(Pads, ADirectionRepeatsUntilTheFingerSlidesOffWhileOkComesOnce) {
     EXPECT_THAT(stage.heard, ElementsAre("cancel", "ok"));
 }
 
+TEST_F(Pads, APressThatEndsBetweenTwoTicksIsHeardOnce) {
+    const auto tapQuickly = [&](const std::string& button) {
+        const Point at = play.middleOf(button);
+        finger.press(at);
+        finger.release(at);
+        play.tick(3);
+    };
+    scene.setGameCtrl();
+    tapQuickly("gameCtrl.left_btn");
+    scene.setAction1Ctrl();
+    tapQuickly("action1Ctrl.right_btn");
+    EXPECT_THAT(stage.heard, ElementsAre("left", "right"));
+}
+
 TEST_F(Pads, AHeldPaddleSinksAndIsHeardThroughAFadeButNotUnderAPopUp) {
     scene.setAction1Ctrl();
     const Clip& paddle = scene.child("action1Ctrl.right_btn");

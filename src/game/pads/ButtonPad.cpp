@@ -1,5 +1,7 @@
 #include "game/pads/ButtonPad.h"
 
+#include <utility>
+
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
 #include "game/GameScene.h"
@@ -11,14 +13,16 @@ ButtonPad::ButtonPad(std::string_view symbol) : IFCtrl(symbol) {
 }
 
 void ButtonPad::play_loop() {
-    for (const Direction& direction : directions_) {
-        if (direction.held) (scene().stage().*direction.input)();
+    for (Direction& direction : directions_) {
+        if (std::exchange(direction.pressed, false) || direction.held) (scene().stage().*direction.input)();
     }
 }
 
 void ButtonPad::repeatWhileHeld(Clip& button, Input input) {
     const auto setHeld = [this, &button, index = directions_.size()](bool held) {
-        directions_[index].held = held;
+        Direction& direction = directions_[index];
+        direction.held = held;
+        direction.pressed = direction.pressed || held;
         button.gotoAndStop(held ? 2 : 1);
     };
     directions_.push_back({input});

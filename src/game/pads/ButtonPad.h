@@ -22,8 +22,8 @@ protected:
 
     explicit ButtonPad(std::string_view symbol);
 
-    /// The stage hears of this button on every tick that it is held, in the order of these calls. It shows
-    /// its second frame meanwhile, if it has one.
+    /// The stage hears of this button on every tick that it is held, in the order of these calls, and once
+    /// for a press that ends before the tick. It shows its second frame meanwhile, if it has one.
     void repeatWhileHeld(Clip& button, Input input);
     void sendOnPress(Clip& button, Input input);
 
@@ -31,6 +31,7 @@ private:
     struct Direction {
         Input input = nullptr;
         bool held = false;
+        bool pressed = false;  ///< Since the last tick, so that a quick tap is not lost between two ticks.
     };
 
     std::vector<Direction> directions_;
