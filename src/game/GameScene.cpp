@@ -89,9 +89,15 @@ void GameScene::_start() {
     touches.addEventListener(child("camera_btn"), [this] { takeSnapshot(); });
     touches.addEventListener(child("left_btn"), [this] { moveStageLeft(); });
     touches.addEventListener(child("right_btn"), [this] { moveStageRight(); });
-    for (const PointerType type : {PointerType::Release, PointerType::RollOut}) {
-        listeners_.push_back(on(type, [this](const PointerEvent&) { drag_.drop(); }));
-    }
+    // A finger that slides off the scene lets go there; a touch taken away, as by a call, was not let go.
+    listeners_.push_back(on(PointerType::Release, [this](const PointerEvent&) { drag_.drop(); }));
+    listeners_.push_back(on(PointerType::RollOut, [this](const PointerEvent& event) {
+        if (event.cancelled) {
+            drag_.cancel();
+        } else {
+            drag_.drop();
+        }
+    }));
     listeners_.push_back(stage_->EVENT_CLEAR.connect([this] {
         if (!clear_.start()) return;
         main.stm->saveStageClearData(stageNo_);

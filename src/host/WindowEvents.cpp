@@ -53,7 +53,7 @@ void WindowEvents::setState(bool focused, bool minimised) {
     focused_ = focused;
     minimised_ = minimised;
     const bool foreground = focused && !minimised;
-    if (!foreground) runtime_.pointer.leave();
+    if (!foreground) runtime_.pointer.cancel();
     phone_.setForeground(foreground);
 }
 

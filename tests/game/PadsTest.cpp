@@ -141,6 +141,18 @@ TEST_F(Pads, UsingAnItemRemovesItsFirstCopyAndTheLastClosesThePanel) {
     EXPECT_FALSE(panel.visible);
 }
 
+TEST_F(Pads, ADragTakenAwayWithTheWindowPutsTheItemBack) {
+    stage.acceptsItems = true;
+    hold({7});
+    pressSlot(0);
+    finger.move({300, 400});
+    finger.cancel();
+    EXPECT_THAT(stage.heard, IsEmpty());
+    EXPECT_EQ(panel.getItemNum(7), 1);
+    EXPECT_EQ(icons(), "#----");
+    EXPECT_TRUE(scene.findObject("itemSelectedBitmap")->bounds().empty()) << "the icon still rides";
+}
+
 TEST_F(Pads, NothingIsDraggedFromASlidingPanelOrAnEmptySlot) {
     scene.registGetItem(7, true);
     play.tick(7);

@@ -1,5 +1,7 @@
 #include "game/scene/ItemDrag.h"
 
+#include <utility>
+
 #include "framework/BitmapDataMaster.h"
 #include "framework/Main.h"
 #include "game/GameScene.h"
@@ -29,11 +31,19 @@ void ItemDrag::follow() {
     if (itemNo_) icon_.moveTo(iconCentre());
 }
 
-void ItemDrag::drop() {
-    if (!itemNo_) return;
-    const int itemNo = *itemNo_;
-    itemNo_.reset();
+std::optional<int> ItemDrag::end() {
     icon_.removeAllChildren();
+    return std::exchange(itemNo_, std::nullopt);
+}
+
+void ItemDrag::cancel() {
+    if (end()) scene_.itemCtrl._unlock();
+}
+
+void ItemDrag::drop() {
+    const std::optional<int> dragged = end();
+    if (!dragged) return;
+    const int itemNo = *dragged;
 
     // A pointer can leave a window, where a finger cannot leave a phone's screen: an item let go where the
     // screen does not reach would act on what the player cannot see, so it goes back to the panel.

@@ -24,9 +24,13 @@ public:
     void follow();
     /// Offers the item, if one is being dragged, to the stage at the icon's centre.
     void drop();
+    /// Puts the item back in the panel unoffered.
+    void cancel();
 
 private:
     Point iconCentre() const;
+    /// Ends the drag, and answers what was dragged.
+    std::optional<int> end();
 
     Main& main_;
     GameScene& scene_;

@@ -94,6 +94,12 @@ void Pointer::leave() {
     rollTo({});
 }
 
+void Pointer::cancel() {
+    const Runtime::Turn turn;
+    down_ = false;
+    rollTo({}, true);
+}
+
 void Pointer::deliver(PointerType type, Point position) {
     const Runtime::Turn turn;
     position_ = position;
@@ -105,11 +111,11 @@ void Pointer::deliver(PointerType type, Point position) {
     }
 }
 
-void Pointer::rollTo(const std::vector<Watched<DisplayObject>>& chain) {
+void Pointer::rollTo(const std::vector<Watched<DisplayObject>>& chain, bool cancelled) {
     const auto before = std::exchange(over_, chain);
     for (const auto& object : before) {
         if (object && !holds(chain, object.get()))
-            object->dispatch({PointerType::RollOut, object.get(), position_});
+            object->dispatch({PointerType::RollOut, object.get(), position_, cancelled});
     }
     for (const auto& object : std::vector(chain.rbegin(), chain.rend())) {
         if (object && !holds(before, object.get()))

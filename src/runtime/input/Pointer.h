@@ -14,8 +14,11 @@ public:
     void press(Point position);
     void move(Point position);
     void release(Point position);
-    /// The pointer has left the screen, or the touch was cancelled: everything under it gets a roll-out.
+    /// The pointer has left the screen: everything under it gets a roll-out.
     void leave();
+    /// The touch was taken away before it ended, as when the game goes to the background: a roll-out too,
+    /// but marked, since the player did not let go.
+    void cancel();
 
     Point position() const { return position_; }
     bool isDown() const { return down_; }
@@ -25,7 +28,7 @@ public:
 
 private:
     void deliver(PointerType type, Point position);
-    void rollTo(const std::vector<Watched<DisplayObject>>& chain);
+    void rollTo(const std::vector<Watched<DisplayObject>>& chain, bool cancelled = false);
 
     Point position_;
     bool down_ = false;

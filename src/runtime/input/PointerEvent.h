@@ -14,6 +14,7 @@ struct PointerEvent {
     PointerType type = PointerType::Move;
     DisplayObject* target = nullptr;  ///< The innermost taker; for rolls, the object left or entered.
     Point position;                   ///< In stage coordinates.
+    bool cancelled = false;           ///< A roll-out because the touch was taken away, not moved off.
 };
 
 }  // namespace fizzwick

@@ -120,6 +120,8 @@ void Monkey::dragSomething() {
     runtime().pointer.press(slots[below(static_cast<int>(slots.size()))]);
     runtime().pointer.move(finger);
     pass(below(12));
+    // As when the game goes to the background under the finger.
+    if (oneIn(10)) return runtime().pointer.cancel();
     runtime().pointer.release(finger);
 }
 
