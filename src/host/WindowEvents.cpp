@@ -19,8 +19,12 @@ void WindowEvents::deliver(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION: pointer.move(window_.toStage(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                pointer.press(window_.toStage(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                // The black beside the picture of a window of another shape shows nothing, and so a press
+                // there touches nothing, though the stage goes on beneath it.
+                const Point at = window_.toStage(event.button.x, event.button.y);
+                if (window_.view().area.contains(at)) pointer.press(at);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)

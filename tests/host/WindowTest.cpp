@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +74,38 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
         ASSERT_EQ(window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
     }
+}
+
+void click(int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+        SDL_PushEvent(&event);
+    }
+}
+
+// The stage goes on beneath the black beside the picture, where the player sees none of it.
+TEST(Window, APressBesideThePictureTouchesNothing) {
+    const VirtualScreen screen;
+    const Environment pointed("DISPLAY", screen.display());
+    RunningGame game({.width = 240, .height = 360});
+    Headless& rig = game.rig;
+    Window window(WindowSize{720, 360}, Settings{});
+    WindowEvents events(window, rig.runtime, rig.native.phone);
+    window.present(rig.runtime.stage());
+    int presses = 0;
+    const auto listening =
+        rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
+
+    const Rect shown = window.view().toWindow.map(window.view().area);
+    ASSERT_GT(shown.left(), 10);
+    click(static_cast<int>(shown.left()) - 5, 180);
+    click(static_cast<int>(shown.right()) + 5, 180);
+    events.wait(0);
+    EXPECT_EQ(presses, 0);
+    click(static_cast<int>(shown.center().x), 180);
+    events.wait(0);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
