@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/Timer.h"
 #include "runtime/core/Geometry.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ads/Ad.h"
 #include "runtime/display/Clip.h"

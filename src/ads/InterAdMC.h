@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ads/BaseInterAdMC.h"
 
 namespace fizzwick {

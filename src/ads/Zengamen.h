@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ads/HouseOverlay.h"
 #include "ads/HouseView.h"
 #include "runtime/Timer.h"

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "runtime/input/PointerEvent.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/core/Registry.h"
 #include "runtime/core/Signal.h"
 #include "runtime/display/Clip.h"

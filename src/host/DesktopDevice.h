@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "headless/SilentAudio.h"
 #include "host/OpenAlAudio.h"

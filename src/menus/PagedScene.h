@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/popup/PopUpHost.h"
 #include "framework/scene/IFScene.h"
 #include "framework/util/Glide.h"

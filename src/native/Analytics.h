@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "native/Phone.h"
 #include "runtime/ports/Extensions.h"
 

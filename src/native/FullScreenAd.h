@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "native/Phone.h"
 #include "runtime/Timer.h"

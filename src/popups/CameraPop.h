@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/popup/PopUp.h"
 #include "runtime/display/Bitmap.h"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <string_view>
 
 #include "quarnstage/QuarnStage.h"
 #include "quarnstage/zazen/Priest.h"

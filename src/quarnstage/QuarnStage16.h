@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "quarnstage/beach/BeachStage.h"
 
 namespace fizzwick {

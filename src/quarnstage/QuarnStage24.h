@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "quarnstage/QuarnStage.h"
 
 namespace fizzwick {

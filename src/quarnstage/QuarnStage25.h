@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "quarnstage/Baking.h"
 #include "quarnstage/Cupboards.h"
 #include "quarnstage/TrickOrTreatStage.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "quarnstage/QuarnStage.h"
 #include "quarnstage/toyshop/CapsuleMachine.h"

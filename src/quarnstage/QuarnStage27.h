@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "quarnstage/Gifts.h"
 #include "quarnstage/QuarnStage.h"
 

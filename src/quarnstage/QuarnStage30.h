@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "quarnstage/QuarnStage.h"
 #include "stage30teki/BonusEffect.h"
 #include "stage30teki/CreditRoll.h"

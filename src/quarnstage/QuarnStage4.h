@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "quarnstage/QuarnStage.h"
 
 namespace fizzwick {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "quarnstage/Cupboards.h"
 #include "quarnstage/Gifts.h"
 #include "quarnstage/QuarnStage.h"

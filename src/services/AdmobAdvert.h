@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "runtime/ports/ExtensionProtocol.h"
 #include "services/StatusListeners.h"

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "runtime/ports/Extensions.h"
 

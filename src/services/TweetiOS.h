@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/draw/Picture.h"
 #include "runtime/ports/Extensions.h"

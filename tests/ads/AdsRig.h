@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "ads/AdManager.h"

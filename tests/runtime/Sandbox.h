@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "headless/Headless.h"
 #include "runtime/assets/Library.h"

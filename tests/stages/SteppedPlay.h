@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "game/GameScene.h"

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "host/Listening.h"
 #include "host/VirtualScreen.h"

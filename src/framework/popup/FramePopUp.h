@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/popup/PopUp.h"
 
 namespace fizzwick {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/display/Clip.h"
 
 namespace fizzwick {

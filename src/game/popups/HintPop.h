@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/popup/FramePopUp.h"
 
 namespace fizzwick {

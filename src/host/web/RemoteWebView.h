@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/web/WebPane.h"
 #include "runtime/ports/WebViews.h"

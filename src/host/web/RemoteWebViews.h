@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "host/web/RemoteWebView.h"
 #include "host/web/WebProcess.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "runtime/assets/ClipDef.h"
 #include "runtime/assets/Scope.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/assets/Library.h"
 #include "runtime/assets/Value.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "runtime/display/DisplayObject.h"
 #include "runtime/draw/Picture.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/core/Color.h"
 #include "runtime/core/Geometry.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/draw/TextStyle.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "headless/ContactSheet.h"
 #include "walk/Finger.h"
 #include "walk/Script.h"
