@@ -27,7 +27,8 @@ public:
     Point rest() const { return rest_; }
     bool has(Direction direction) const { return pageAt(index_ + direction) != nullptr; }
 
-    /// The neighbour becomes current at once, and begins to slide in.
+    /// The neighbour becomes current at once, and begins to slide in; one that a turn not yet settled is
+    /// taking away slides back from where it is.
     void turn(Direction direction);
     bool moving() const { return moveCnt_ < movingTicks_; }
     /// One tick; true on the tick that settles a turn.
