@@ -23,11 +23,8 @@ void PageRow::setIndex(int index) {
 
 void PageRow::turn(Direction direction) {
     index_ += direction;
-    // A turn back before the last has settled slides the pages back from where they are, over the ticks they
-    // have come, rather than setting the page that returns at its far side first.
-    const bool reversing = moving() && direction == -direction_;
-    moveCnt_ = reversing ? movingTicks_ - moveCnt_ : 0;
     direction_ = direction;
+    moveCnt_ = 0;
     foresee();
 }
 

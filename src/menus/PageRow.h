@@ -27,8 +27,7 @@ public:
     Point rest() const { return rest_; }
     bool has(Direction direction) const { return pageAt(index_ + direction) != nullptr; }
 
-    /// The neighbour becomes current at once, and begins to slide in; one that a turn not yet settled is
-    /// taking away slides back from where it is.
+    /// The neighbour becomes current at once, and begins to slide in.
     void turn(Direction direction);
     bool moving() const { return moveCnt_ < movingTicks_; }
     /// One tick; true on the tick that settles a turn.

@@ -67,28 +67,6 @@ TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {
     EXPECT_FALSE(player.sees("collectionPop"));
 }
 
-// A card tapped on a page as it slides away brings that page back the way it went, without a jump.
-TEST(CardViewer, OpenedFromAPageSlidingAwayBringsItBackSmoothly) {
-    MenuPlayer player;
-    player.haveWon({1, 13});
-    player.reachCollection();
-    player.tap("next_btn");
-    player.tick(3);
-    player.tap(slot(1));
-    double last = player.at("DataPanel0").x();
-    double widest = 0;
-    for (int tick = 0; tick < 24; ++tick) {
-        player.tick();
-        const double x = player.at("DataPanel0").x();
-        widest = std::max(widest, std::abs(x - last));
-        last = x;
-    }
-    EXPECT_EQ(player.reads("collectionPop.card_mc.no_text"), "No.002");
-    EXPECT_EQ(player.reads("pageNo_mc._text"), "第1页");
-    EXPECT_EQ(last, 0);
-    EXPECT_LE(widest, player.main.displayWidth / 10.0) << "the page jumped";
-}
-
 // The card that a step onwards would bring in is made ahead while the viewer stands open and still, and only
 // then; after a step back, the one before.
 TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
