@@ -25,12 +25,15 @@ std::optional<std::string> parameter(const std::string& key) {
     return text;
 }
 
-/// A fraction is cut toward zero; what is no number, or too large, gives 0.
+/// A fraction is cut toward zero; what is no number, or too large, gives 0. A plus sign may lead, as it may
+/// in any number written by hand, though `from_chars` takes a sign only when it is a minus.
 int toInt(const std::string& value) {
     const std::string text = MyUtil::trim(value);
-    const char* const end = text.data() + text.size();
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') ++begin;
     double number = 0;
-    const bool whole = std::from_chars(text.data(), end, number).ptr == end;
+    const bool whole = std::from_chars(begin, end, number).ptr == end;
     return whole && std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
 }
 

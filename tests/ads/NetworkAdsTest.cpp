@@ -142,7 +142,9 @@ TEST(Interstitial, ComesAtTheChancesThatTheRemoteParametersSet) {
         {{{"ads_inter_count_step1", "2.9"}, {"ads_inter_count_step2", "null"}}, 0, ".X.X.X.X"},
         {{{"ads_inter_count_step1", "2.9"}, {"ads_inter_count_step2", "null"}}, 9, "..X..X.."},
         {{{"ads_inter_count_step2", "1"}, {"inersitialAdSwitch", "on"}}, 9, "XXXXXXXX"},
+        {{{"ads_inter_count_step1", " +2 "}}, 0, ".X.X.X.X"},
         {{{"ads_inter_count_step2", "2x"}}, 9, "........"},
+        {{{"ads_inter_count_step2", "+-2"}}, 9, "........"},
         {{{"inersitialAdSwitch", "ON"}}, 9, "........"},
     };
     for (const Platform platform : {Platform::Ios, Platform::Android}) {
