@@ -1,7 +1,5 @@
 #include "menus/data/DataScene.h"
 
-#include <algorithm>
-
 #include "ads/AdManager.h"
 #include "ads/VideoRewardsPlus.h"
 #include "framework/Main.h"
@@ -39,8 +37,8 @@ DataScene::DataScene() : PagedScene("DataScene", MOVE_CNT_MAX) {
     main.soundMaster->stopBGM();
     main.myClickManager->addEventListener(header_mc.child("back_btn"), [this] { toPrevScene(); });
 
-    const int pageCount = std::max(1, (main.pro->COLLECTION_NUM() + PANEL_ICON_NUM - 1) / PANEL_ICON_NUM);
-    for (int page = 0; page < pageCount; ++page) buildPage(page);
+    // One page more than the cards fill whole: a count that fills its last page exactly ends on an empty one.
+    for (int page = 0; page <= main.pro->COLLECTION_NUM() / PANEL_ICON_NUM; ++page) buildPage(page);
     pushPageOut();
 
     collectionPop_ =
