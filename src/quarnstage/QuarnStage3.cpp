@@ -70,7 +70,7 @@ Clip& QuarnStage3::line(Command command) const {
 }
 
 void QuarnStage3::moveCursor(Command command) {
-    if (!menuInView() || command == sentakuNo || chara_sh_stat != Hero::Waiting) return;
+    if (!menuInView() || command == sentakuNo) return;
     sentakuNo = command;
     playSE(SE_RetroBtn1);
     cursor_mc.setY(line(command).y());
