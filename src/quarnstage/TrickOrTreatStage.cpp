@@ -64,7 +64,7 @@ void TrickOrTreatStage::_door_mc() {
     doorOpenFlg = !doorOpenFlg;
     if (doorOpenFlg) {
         door_mc.gotoAndStop("FRAME_OPEN");
-        if (!endingFlg) tot_fkds.gotoAndPlay(2);
+        tot_fkds.gotoAndPlay(2);
         playSE(SE_DoorOpen);
     } else {
         door_mc.gotoAndStop("FRAME_CLOSE");
