@@ -52,7 +52,7 @@ void checkCue(const Cue& cue, const Chain& chain, Faults& faults) {
     if (cue.verb == Cue::Verb::Sound || cue.verb == Cue::Verb::Silence) {
         static const auto SOUNDS = soundTable();
         if (std::ranges::count(SOUNDS, cue.argument, &SoundRow::name) == 0)
-            faults.add(cue.place, "there is no sound " + cue.argument);
+            faults.add(cue.place, "there is no sound named " + cue.argument);
         return;
     }
     const std::string& path = cue.verb == Cue::Verb::HitArea ? cue.argument : cue.target;

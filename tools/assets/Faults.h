@@ -8,13 +8,17 @@
 
 namespace fizzwick {
 
-/// Prints each fault once.
+/// Prints each fault once. Playing the assets meets some faults that reading them has already placed, such as
+/// a missing sound, and those are not told again without their place.
 class Faults final {
 public:
     void add(const std::string& message) {
-        if (seen_.insert(message).second) std::cerr << message << '\n';
+        if (!placedCauses_.contains(message) && seen_.insert(message).second) std::cerr << message << '\n';
     }
-    void add(const SourcePlace& place, const std::string& cause) { add(place.text() + ": " + cause); }
+    void add(const SourcePlace& place, const std::string& cause) {
+        placedCauses_.insert(cause);
+        add(place.text() + ": " + cause);
+    }
 
     /// Runs one check, taking whatever it throws as a fault.
     template <class Check>
@@ -30,6 +34,7 @@ public:
 
 private:
     std::set<std::string> seen_;
+    std::set<std::string> placedCauses_;
 };
 
 }  // namespace fizzwick

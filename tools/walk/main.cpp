@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     app.add_option("--device", options.game.platform, "The device to be")
         ->transform(CLI::CheckedTransformer(platformsByName()));
-    app.add_option("--data-dir", options.game.dataDir, "Keep the save here; a `stage` line replaces it");
+    app.add_option("--data-dir", options.game.dataDir,
+                   "Keep the save here; a play that begins with `stage` replaces it, one that begins with "
+                   "`launch` goes on from it");
     app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
     app.add_option("--only", options.only, "Only the plays with this in their title");
     CLI11_PARSE(app, argc, argv);
