@@ -344,6 +344,27 @@ TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
     EXPECT_GT(TextField("上\r下", {.size = 30}).bounds().height, 1.7 * line.height);
 }
 
+// A full-width ！ or ？ stands in the left half of its box; words that end in one are still centred by their
+// ink.
+TEST(Drawing, CentredWordsAreCentredByTheirInk) {
+    for (const char* words : {"要下雨啦", "厕所没纸了！", "另一头呢？", "躲过啦！轮到你了！"}) {
+        Sandbox box(std::string("one: {children: [{text: ") + words +
+                    ", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
+        box.place("one");
+        const Image& frame = box.rig.draw();
+        int left = frame.width();
+        int right = -1;
+        for (int y = 150; y < 250; ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.pixel(x, y) == 0xFF000000) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        EXPECT_NEAR((left + right) / 2.0, 320, 2) << words;
+    }
+}
+
 // The game's words are set in its own cut of the face, which is small, and a character that was added to them
 // since it was cut still shows, in the face it was cut from.
 TEST(Drawing, TextIsSetInTheGamesOwnCutOfItsFace) {

@@ -4,7 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "runtime/draw/Cairo.h"
 
@@ -69,6 +71,10 @@ Extents measure(const std::string& text, const TextStyle& style) {
     return {toRect(ink), toRect(logical)};
 }
 
+bool endsInWidePunctuation(std::string_view text) {
+    return text.ends_with("！") || text.ends_with("？");
+}
+
 bool overflows(const Rect& text, const TextStyle& style) {
     return (style.width > 0 && text.width > style.width) || (style.height > 0 && text.height > style.height);
 }
@@ -85,8 +91,16 @@ Lettering::Lettering(std::string text, const TextStyle& style) : text_(std::move
     const double anchor = static_cast<int>(style_.align) / 2.0;
     // The font leaves more room above its glyphs than below them.
     const double middle = box.center().y + style_.size * 0.05;
-    corner_ = {-box.x - box.width * anchor, style_.fromTop ? -box.y : -middle};
+    corner_ = {-box.x - placedWidth(extents.logical, extents.ink) * anchor,
+               style_.fromTop ? -box.y : -middle};
     bounds_ = Matrix::translation(corner_.x, corner_.y).map(box.united(extents.ink.inflated(edge() + 1)));
+}
+
+// A full-width ！ or ？ stands in the left half of its box, and the blank right half would pull centred words
+// off centre by a quarter of their size: words that end in one are placed by where its ink ends.
+double Lettering::placedWidth(const Rect& logical, const Rect& ink) const {
+    if (!endsInWidePunctuation(text_) || ink.width <= 0) return logical.width;
+    return std::min(logical.width, ink.x + ink.width - logical.x);
 }
 
 bool Lettering::canShow(const std::string& text) {
