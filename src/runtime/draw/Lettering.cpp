@@ -97,7 +97,8 @@ Lettering::Lettering(std::string text, const TextStyle& style) : text_(std::move
 }
 
 // A full-width ！ or ？ stands in the left half of its box, and the blank right half would pull centred words
-// off centre by a quarter of their size: words that end in one are placed by where its ink ends.
+// off centre by a quarter of their size, and words set to the right off their edge by half of it: words that
+// end in one are placed by where its ink ends.
 double Lettering::placedWidth(const Rect& logical, const Rect& ink) const {
     if (!endsInWidePunctuation(text_) || ink.width <= 0) return logical.width;
     return std::min(logical.width, ink.x + ink.width - logical.x);
