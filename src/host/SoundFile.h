@@ -11,6 +11,9 @@ namespace fizzwick {
 struct StereoSamples {
     int rate = 0;
     std::vector<std::int16_t> values;
+
+    std::int64_t frames() const { return static_cast<std::int64_t>(values.size() / 2); }
+    double lengthMs() const { return 1000.0 * static_cast<double>(frames()) / rate; }
 };
 
 /// Throws `SourceError` unless the file begins like an Ogg file. Far quicker than opening a decoder.

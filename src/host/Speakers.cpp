@@ -24,8 +24,7 @@ private:
 
 Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir)
     : soundsDir_(soundsDir),
-      opening_(std::async(std::launch::async,
-                          [soundsDir] { return OpenAlAudio::on(alcOpenDevice(nullptr), soundsDir); })),
+      opening_(std::async(std::launch::async, [soundsDir] { return SoundOutput::open(soundsDir); })),
       silence_(clock, soundsDir) {}
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
@@ -57,7 +56,7 @@ Audio& Speakers::output() {
         device_ = opening_.get();
         if (device_ == nullptr) std::cerr << "fizzwick: no sound device; playing without sound\n";
     }
-    return device_ != nullptr ? static_cast<Audio&>(*device_) : silence_;
+    return device_ != nullptr ? static_cast<Audio&>(device_->mixer()) : silence_;
 }
 
 void Speakers::poll() {
@@ -65,11 +64,12 @@ void Speakers::poll() {
 }
 
 bool Speakers::busy() const {
-    return device_ != nullptr ? device_->busy() : !silence_.playing().empty();
+    return device_ != nullptr ? device_->mixer().busy() : !silence_.playing().empty();
 }
 
 void Speakers::rest() {
-    if (&output() == device_.get()) device_->rest();
+    output();  // The device may still be opening.
+    if (device_ != nullptr) device_->rest();
 }
 
 }  // namespace fizzwick

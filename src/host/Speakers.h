@@ -8,12 +8,13 @@
 #include <utility>
 
 #include "headless/SilentAudio.h"
-#include "host/OpenAlAudio.h"
+#include "host/SoundOutput.h"
 
 namespace fizzwick {
 
 /// The computer's sound output, or silence if it has none. It keeps the start quick: the device opens in the
-/// background, and a recording is decoded at its first play.
+/// background, and a recording is decoded at its first play. Make it once the window is open: the window
+/// library, which plays the sound too, is not to be started from two threads at once.
 class Speakers final : public Audio {
 public:
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir);
@@ -37,8 +38,8 @@ private:
     Audio& output();
 
     std::filesystem::path soundsDir_;
-    std::future<std::unique_ptr<OpenAlAudio>> opening_;
-    std::unique_ptr<OpenAlAudio> device_;
+    std::future<std::unique_ptr<SoundOutput>> opening_;
+    std::unique_ptr<SoundOutput> device_;
     SilentAudio silence_;
     Recent tunes_;
     Recent effects_;

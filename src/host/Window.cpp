@@ -94,7 +94,8 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // The sound may still be open.
 }
 
 Window::Window(std::optional<WindowSize> size, const Settings& settings)

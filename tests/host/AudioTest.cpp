@@ -1,15 +1,15 @@
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alc.h>
-#include <AL/alext.h>
 #include <gmock/gmock.h>
 #include <sndfile.hh>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <thread>
 
 #include "headless/Headless.h"
-#include "host/OpenAlAudio.h"
+#include "host/Mixer.h"
 #include "host/Speakers.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/SourceError.h"
@@ -20,26 +20,31 @@ namespace {
 constexpr int RATE = 48'000;
 constexpr double LEVEL = 0.2;
 
-/// OpenAL mixing into memory, with a tone to play, half a second long unless told.
+/// A mix made into memory, with a tone to play, half a second long unless told.
 class Loopback : public testing::Test {
 protected:
-    explicit Loopback(double toneMs = 500) : toneMs(toneMs) {
-        std::vector<float> tone(static_cast<std::size_t>(toneMs * RATE / 1000));
-        for (std::size_t i = 0; i < tone.size(); ++i) {
-            tone[i] = static_cast<float>(
+    explicit Loopback(double toneMs = 500, int mixRate = RATE) : toneMs(toneMs), mixRate(mixRate) {
+        recording = tone("Tone", toneMs);
+    }
+
+    /// A recording of a kilohertz at `LEVEL`, `ms` long.
+    std::unique_ptr<Recording> tone(const std::string& symbol, double ms) {
+        std::vector<float> values(static_cast<std::size_t>(ms * RATE / 1000));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = static_cast<float>(
                 LEVEL * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / RATE));
         }
-        SndfileHandle((sounds.path() / "Tone.ogg").string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1,
-                      RATE)
-            .write(tone.data(), std::ssize(tone));
-        recording = audio->open("Tone");
+        SndfileHandle((sounds.path() / (symbol + ".ogg")).string(), SFM_WRITE,
+                      SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE)
+            .write(values.data(), std::ssize(values));
+        return audio->open(symbol);
     }
 
     /// Mixes without polling, and answers the level of the tone in the left speaker.
     double listen(int ms) {
-        const int frames = RATE / 1000 * ms;
-        std::vector<float> mixed(2 * static_cast<std::size_t>(frames));
-        alcRenderSamplesSOFT(device, mixed.data(), frames);
+        const int frames = mixRate * ms / 1000;
+        mixed.assign(2 * static_cast<std::size_t>(frames), 1);
+        audio->render(mixed);
         double energy = 0;
         for (std::size_t i = 0; i < mixed.size(); i += 2) energy += mixed[i] * mixed[i];
         return std::sqrt(2 * energy / frames);
@@ -84,17 +89,16 @@ protected:
         return channel;
     }
 
-    static constexpr std::array FORMAT{ALC_FORMAT_CHANNELS_SOFT,
-                                       ALC_STEREO_SOFT,
-                                       ALC_FORMAT_TYPE_SOFT,
-                                       ALC_FLOAT_SOFT,
-                                       ALC_FREQUENCY,
-                                       RATE,
-                                       0};
     double toneMs;
+    int mixRate;
     TempDir sounds;
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::on(device, sounds.path(), FORMAT.data());
+    int wakings = 0;
+    bool heard = true;  ///< Whether the output can be woken.
+    std::unique_ptr<Mixer> audio = std::make_unique<Mixer>(sounds.path(), mixRate, [this] {
+        ++wakings;
+        return heard;
+    });
+    std::vector<float> mixed;  ///< What was heard last.
     std::unique_ptr<Recording> recording;
     int completions = 0;
     std::function<void()> count = [this] { ++completions; };
@@ -141,11 +145,53 @@ TEST_F(Loopback, PlayingAgainFromAnOffsetOnCompletionLoopsWithoutGapOrOverlap) {
     EXPECT_NEAR(channel->positionMs(), 200, 2);
 }
 
+TEST_F(Loopback, AfterARestAPlayWakesTheOutputAndWithoutOneEveryPlayEndsAtOnce) {
+    auto first = recording->play(0, 1, count);
+    listen(100);
+    audio->rest();
+    EXPECT_EQ(wakings, 0);
+    auto second = recording->play(0, 1, count);
+    EXPECT_EQ(wakings, 1);
+    EXPECT_NEAR(listen(50), 2 * LEVEL, 0.04) << "both play on";
+
+    audio->rest();
+    heard = false;
+    auto third = recording->play(0, 1, count);
+    EXPECT_EQ(wakings, 2);
+    audio->poll();
+    EXPECT_EQ(completions, 3);
+    EXPECT_NEAR(listen(50), 0, 0.001);
+    EXPECT_FALSE(audio->busy());
+    const auto fourth = recording->play(0, 1, count);
+    audio->poll();
+    EXPECT_EQ(completions, 4);
+    EXPECT_EQ(wakings, 2);
+}
+
+/// A tone made at another rate than the mix.
+class OtherRate : public Loopback {
+protected:
+    OtherRate() : Loopback(500, 44'100) {}
+};
+
+TEST_F(OtherRate, IsHeardAtItsOwnPitchLevelAndLength) {
+    const auto channel = recording->play(0, 1, count);
+    listen(100);
+    EXPECT_NEAR(listen(100), LEVEL, 0.02);
+    int crossings = 0;
+    for (std::size_t i = 2; i < mixed.size(); i += 2) crossings += (mixed[i - 2] < 0) != (mixed[i] < 0);
+    EXPECT_NEAR(crossings, 200, 2) << "a kilohertz";
+    EXPECT_NEAR(channel->positionMs(), 200, 1);
+    EXPECT_NEAR(listen(295), LEVEL, 0.02);
+    listen(10);
+    EXPECT_NEAR(listen(10), 0, 0.001);
+}
+
 /// The same, with a tone as long as a tune, which is decoded as it plays. It ends half a second after
 /// `NEAR_END`.
 class Streaming : public Loopback {
 protected:
-    static constexpr double NEAR_END = OpenAlAudio::STREAMED_FROM_MS;
+    static constexpr double NEAR_END = Mixer::STREAMED_FROM_MS;
     Streaming() : Loopback(NEAR_END + 500) {}
 };
 
@@ -180,6 +226,37 @@ TEST_F(Streaming, AfterAStallLongerThanWhatWasDecodedItGoesOnWhereItStopped) {
     EXPECT_NEAR(listen(40), LEVEL, 0.02);
     EXPECT_NEAR(channel->positionMs(), stopped + 50, 2);
     EXPECT_EQ(completions, 0);
+}
+
+// The device mixes on a thread of its own, while the game plays, drops, repeats and polls.
+TEST_F(Streaming, MixingOnAnotherThreadWhilePlaysComeAndGoIsSafe) {
+    const auto shortOne = tone("Short", 300);
+    std::atomic<bool> done = false;
+    std::thread device([&] {
+        std::vector<float> block(2048);
+        while (!done) audio->render(block);
+    });
+    std::mt19937 chance(7);
+    std::array<std::unique_ptr<SoundChannel>, 8> channels;
+    std::function<void()> again = [&] { channels[chance() % channels.size()] = shortOne->play(0, 1, again); };
+    for (int step = 0; step < 5000; ++step) {
+        auto& channel = channels.at(chance() % channels.size());
+        switch (chance() % 5) {
+            case 0: channel = shortOne->play(chance() % 400, 1, again); break;
+            case 1: channel = recording->play(NEAR_END + chance() % 600, 1, count); break;
+            case 2: channel.reset(); break;
+            case 3:
+                if (channel) channel->setGain(channel->positionMs() / 1000);
+                break;
+            default: audio->poll();
+        }
+    }
+    channels = {};
+    done = true;
+    device.join();
+    listen(100);
+    const auto last = recording->play(NEAR_END, 1, count);
+    EXPECT_NEAR(listen(50), LEVEL, 0.02);
 }
 
 TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {

@@ -18,7 +18,7 @@ using Words = std::vector<std::string>;
 class Program : public testing::Test {
 protected:
     Words game(const Words& options = {}, const Words& environment = {}) const {
-        Words command{"-i", "HOME=" + home.path().string(), "DISPLAY=" + display, "ALSOFT_DRIVERS=null",
+        Words command{"-i", "HOME=" + home.path().string(), "DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                       "ASAN_OPTIONS=detect_leaks=0"};
         command.insert(command.end(), environment.begin(), environment.end());
         command.push_back(std::filesystem::read_symlink("/proc/self/exe").replace_filename("fizzwick"));

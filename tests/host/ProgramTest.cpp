@@ -46,7 +46,7 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
 }
 
 TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
-    Process first(game({}, {"ALSOFT_DRIVERS=none"}));
+    Process first(game({}, {"SDL_AUDIODRIVER=none"}));
     EXPECT_THAT(xdotool({"getwindowgeometry", window()}), HasSubstr("478x717"));
     ASSERT_TRUE(eventually([&] { return first.output().find("no sound device") != std::string::npos; }));
     expectRefusal(game(), "another copy is already running");

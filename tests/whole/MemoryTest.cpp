@@ -35,12 +35,13 @@ double memoryFigure(const std::string& name) {
 TEST(WholeGame, StaysUnder120MBWithItsWindowSoundAndNetworkAt640x960) {
     const VirtualScreen screen;
     const Environment display("DISPLAY", screen.display());
-    const Environment silence("ALSOFT_DRIVERS", "null");
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    // As in the program, the window comes first: the sound opens in the background once it is there.
+    Window window(WindowSize{640, 960}, Settings{});
     const SystemClock clock;
     Speakers speakers(clock, findAssets() / "sounds");
     CurlHttp http;
     Playthrough game({.audio = &speakers, .http = &http});
-    Window window(WindowSize{640, 960}, Settings{});
     const Connection presenting =
         game.game().ticked.connect([&] { window.present(game.game().rig.runtime.stage()); });
 
