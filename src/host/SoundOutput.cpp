@@ -19,9 +19,14 @@ void render(void* mixer, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::open(const std::filesystem::path& soundsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    std::unique_ptr<SoundOutput> output(new SoundOutput(soundsDir));
-    if (!output->startDevice()) return nullptr;
+    std::unique_ptr<SoundOutput> output;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        output.reset(new SoundOutput(soundsDir));
+        if (!output->startDevice()) output.reset();
+    }
+    // The library keeps what it notes for a thread, such as the drivers that failed, until the thread lets it
+    // go; this may be a thread that is about to end.
+    SDL_TLSCleanup();
     return output;
 }
 
