@@ -112,7 +112,8 @@ void Player::openStage(const Step& step) {
 void Player::markCleared(const Step& step) {
     for (std::size_t i = 1; i < step.words.size(); ++i) {
         if (!Game::main().stm->saveStageClearData(step.number(i)))
-            throw std::runtime_error("there is no such stage");
+            throw std::runtime_error(
+                "there is no such stage, or the save is not read yet (it is by the title)");
     }
 }
 
