@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -29,6 +30,17 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& file) : state_(std::make
         state_.reset();
         throw SourceError({file.string()}, "not a readable Ogg Vorbis recording");
     }
+    // The mixer steps through a recording by its rate and sizes its buffers by it, so a damaged header's rate
+    // would have it read out of bounds or ask for gigabytes.
+    constexpr long LOWEST_RATE = 8'000;
+    constexpr long HIGHEST_RATE = 192'000;
+    const long rate = ov_info(&state_->file, -1)->rate;
+    if (rate < LOWEST_RATE || rate > HIGHEST_RATE) {
+        ov_clear(&state_->file);
+        state_.reset();
+        throw SourceError({file.string()},
+                          "a sample rate of " + std::to_string(rate) + " Hz, which no device plays");
+    }
 }
 
 SoundDecoder::~SoundDecoder() {
@@ -44,8 +56,10 @@ std::int64_t SoundDecoder::frames() const {
 }
 
 std::size_t SoundDecoder::read(std::vector<std::int16_t>& into, std::size_t count) {
-    // Decoded peaks can overshoot, and a plain conversion to integers would wrap them round.
+    // Decoded peaks can overshoot, and a plain conversion to integers would wrap them round; a damaged
+    // packet can even decode to NaN, which no integer holds.
     const auto toSample = [](float level) {
+        if (std::isnan(level)) return std::int16_t{0};
         return static_cast<std::int16_t>(std::clamp(level, -1.F, 1.F) * 32767);
     };
     constexpr int MOST_HOLES = 64;  // In a row: past that, what is left is not worth reading.

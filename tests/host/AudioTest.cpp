@@ -271,5 +271,47 @@ TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
     }
 }
 
+/// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
+std::uint32_t oggChecksum(const std::string& page) {
+    std::uint32_t crc = 0;
+    for (const char byte : page) {
+        crc ^= static_cast<std::uint32_t>(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000U) != 0 ? (crc << 1) ^ 0x04c11db7U : crc << 1;
+    }
+    return crc;
+}
+
+TEST(MixerOpening, RefusesARecordingWhoseHeaderGivesAnImpossibleRate) {
+    const TempDir sounds;
+    const std::vector<float> silence(4800);
+    const auto file = sounds.path() / "Rate.ogg";
+    SndfileHandle(file.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE)
+        .write(silence.data(), std::ssize(silence));
+    const std::string good = readFile(file).value();
+    // The first page holds only the identification header, in one segment; its rate lies 12 bytes into it.
+    ASSERT_EQ(good[26], 1);
+    const std::size_t pageLength = 28 + static_cast<unsigned char>(good[27]);
+    const auto writeWithRate = [&](std::uint32_t rate) {
+        std::string symbol = "Rate" + std::to_string(rate);
+        std::string page = good.substr(0, pageLength);
+        for (int i = 0; i < 4; ++i) page[28 + 12 + i] = static_cast<char>((rate >> (8 * i)) & 0xff);
+        for (int i = 22; i < 26; ++i) page[i] = 0;
+        const std::uint32_t checksum = oggChecksum(page);
+        for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>((checksum >> (8 * i)) & 0xff);
+        writeFileAtomically(sounds.path() / (symbol + ".ogg"), page + good.substr(pageLength));
+        return symbol;
+    };
+    Mixer mixer(sounds.path(), RATE);
+    // The page as rewritten is sound: only the rate can make it fail.
+    EXPECT_NO_THROW(mixer.open(writeWithRate(RATE)));
+    for (const std::uint32_t rate : {1U, 7'999U, 192'001U, 0x7fffffffU, 0xffffffffU}) {
+        const std::string symbol = writeWithRate(rate);
+        EXPECT_THAT([&] { mixer.open(symbol); },
+                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(symbol + ".ogg")))
+            << rate;
+    }
+}
+
 }  // namespace
 }  // namespace fizzwick
