@@ -27,8 +27,9 @@ void QuarnStage::_remove() {
 }
 
 void QuarnStage::registItem(Item& item) {
+    // Once the play is decided an item would only open its pop-up over the outcome, and never be used.
     onTap(item, [this, &item] {
-        if (mayTake(item) && pickUp(item, item.itemName())) onTaken(item);
+        if (!ended() && mayTake(item) && pickUp(item, item.itemName())) onTaken(item);
     });
 }
 
