@@ -16,8 +16,12 @@ RemoteWebViews::RemoteWebViews(double zoom, std::filesystem::path program)
     : zoom_(std::clamp(zoom, 1.0, 2.0)), program_(std::move(program)) {}
 
 std::filesystem::path RemoteWebViews::besideThisProgram() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "fizzwick-webview";
+    // Where the game's own folder is unknown there is no page program to start: a bare name would be run from
+    // whatever folder the game was started in.
+    std::error_code unknown;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (unknown) return {};
+    return self.parent_path() / "fizzwick-webview";
 }
 
 std::unique_ptr<WebView> RemoteWebViews::create(WebViewListener listener) {
