@@ -27,9 +27,8 @@ void QuarnStage::_remove() {
 }
 
 void QuarnStage::registItem(Item& item) {
-    // Once the play is decided an item would only open its pop-up over the outcome, and never be used.
     onTap(item, [this, &item] {
-        if (!ended() && mayTake(item) && pickUp(item, item.itemName())) onTaken(item);
+        if (mayTake(item) && pickUp(item, item.itemName())) onTaken(item);
     });
 }
 
@@ -92,7 +91,8 @@ int QuarnStage::itemNo(std::string_view item) const {
 }
 
 bool QuarnStage::give(std::string_view item) {
-    return scene.registGetItem(itemNo(item));
+    // Once the play is decided an item would only open its pop-up over the outcome, and never be used.
+    return !ended() && scene.registGetItem(itemNo(item));
 }
 
 void QuarnStage::giveSilently(std::string_view item) {
@@ -114,7 +114,7 @@ void QuarnStage::takeAway(std::string_view item) {
 }
 
 bool QuarnStage::merge(std::string_view piece, int count, std::string_view result) {
-    if (holding(piece) < count) return false;
+    if (ended() || holding(piece) < count) return false;
     for (int i = 0; i < count; ++i) takeAway(piece);
     return give(result);
 }

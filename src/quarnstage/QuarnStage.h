@@ -85,7 +85,8 @@ protected:
 
     // Items, by their names in the item table.
 
-    /// Offers an item to the panel. False if that is full: whatever hands it over must then stay as it is.
+    /// Offers an item to the panel. False if that is full, or the play is decided: whatever hands it over
+    /// must then stay as it is.
     bool give(std::string_view item);
     void giveSilently(std::string_view item);
     /// Gives the item and, only if the panel took it, hides what stood for it in the scene.
