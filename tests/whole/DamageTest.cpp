@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "framework/Main.h"
+#include "framework/data/StatusManager.h"
 #include "framework/scene/SceneController.h"
+#include "framework/storage/SaveFiles.h"
 #include "framework/storage/SqlConnection.h"
 #include "host/SettingsFile.h"
 #include "runtime/core/Files.h"
@@ -57,11 +59,14 @@ void overwrite(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-/// A save with a stage cleared, its backup and the stored objects, of which each round spoils a copy.
+/// A save with two stages cleared, its backup and the stored objects, of which each round spoils a copy.
 class DamagedSave : public testing::Test {
 protected:
+    /// Cleared on the first visit only, so that a later one tells whether the save it found was begun anew.
+    static constexpr int EARLIER_CLEAR = 9;
+
     DamagedSave() {
-        EXPECT_TRUE(playsOn({}));
+        EXPECT_TRUE(playsOn({}, "cleared " + std::to_string(EARLIER_CLEAR) + "\n"));
         overwrite(folder.path() / "vorlux_anke.txt", R"("anke" "1")");
         overwrite(folder.path() / "vorlux_tips.txt", R"("tip" "2")");
         fs::copy(folder.path(), sound_.path());
@@ -72,8 +77,9 @@ protected:
         fs::copy(sound_.path(), folder.path());
     }
 
-    /// Goes through the menus and clears a stage. False if the game reports a damaged save instead.
-    bool playsOn(HeadlessOptions options) const {
+    /// Goes through the menus and clears a stage, after `atTitle`. False if the game reports a damaged save
+    /// instead.
+    bool playsOn(HeadlessOptions options, const std::string& atTitle = "") {
         options.dataDir = folder.path();
         const Play nothing;
         Player player(nothing, options);
@@ -82,8 +88,9 @@ protected:
             player.game().rig.draw();
         };
 
-        say("launch\nexpect scene TitleScene\nwait 200");
+        say("launch\nexpect scene TitleScene\n" + atTitle + "wait 200");
         if (Game::main().findObject("error_overlay") != nullptr) return false;
+        keptEarlierClear = Game::main().stm->isStageClear(EARLIER_CLEAR);
         Game::main().sceneController->addScene(SceneClass::Data);
         say("expect scene DataScene\nwait 30");
         Game::changeToStage(0);
@@ -96,6 +103,7 @@ protected:
     const TempDir folder;
     const fs::path user = folder.path() / "quarnDB.db";
     const fs::path backup = folder.path() / "quarnDB_BACKUP.db";
+    bool keptEarlierClear = false;  ///< By the save as the last visit found it.
 
 private:
     const TempDir sound_;
@@ -109,7 +117,11 @@ TEST_F(DamagedSave, SpoiltDatabasesEndInAMessageOrARecovery) {
         // Only a backup that is the newer of the two is restored unasked.
         const std::chrono::hours lead(vandal.below(2) == 0 ? 1 : -1);
         fs::last_write_time(backup, fs::last_write_time(user) + lead);
-        playsOn(options);
+        const bool unreadable = !SaveFiles(folder.path(), "quarn").userIsSound();
+        // One that cannot be read is either reported or replaced by its backup, never silently begun anew.
+        if (playsOn(options) && unreadable) {
+            EXPECT_TRUE(keptEarlierClear);
+        }
     });
 }
 
