@@ -51,8 +51,9 @@ TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
     for (const int frame : {2, 40, 68, 69, 70, 71}) {
         SCOPED_TRACE(frame);
         run("await busa_to_floor2 " + std::to_string(frame));
-        run("tap 470,180\nawait busa_to_floor1\nawait door1_mc shut");
+        run("tap room4_mc\nawait busa_to_floor1\nawait door1_mc shut");
         EXPECT_TRUE(clip("room1_mc.busamen_mc").visible);
+        EXPECT_FALSE(clip("busa_compo").visible);  // He turned back, and never reached the player himself.
         run("wait 2\ntap room4_mc");
     }
 }
