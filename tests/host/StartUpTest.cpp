@@ -28,7 +28,9 @@ TEST(CommandLine, TakesEveryOption) {
         parse({"--data-dir", "my saves", "--settings=a.yaml", "--size", "540x960", "--device", "ios"});
     EXPECT_EQ(options.dataDir, "my saves");
     EXPECT_EQ(options.settingsFile, "a.yaml");
-    EXPECT_EQ(options.size.value_or(WindowSize()).height, 960);
+    ASSERT_TRUE(options.size);
+    EXPECT_EQ(options.size->width, 540);
+    EXPECT_EQ(options.size->height, 960);
     EXPECT_EQ(options.platform, Platform::Ios);
     EXPECT_EQ(options.answer, "");
     EXPECT_THAT(parse({"--help"}).answer, HasSubstr("--size WxH"));

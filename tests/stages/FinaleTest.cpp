@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "framework/Main.h"
 #include "game/GameScene.h"
@@ -164,10 +165,18 @@ TEST(ScoreEffectTest, PointsRiseAndBonusesSwellAndBothFadeAway) {
 
     points._set(0);
     bonus._set(210);
+    std::vector<double> scales;
+    std::vector<double> alphas;
     for (int tick = 1; tick <= 60; ++tick) {
         points.play_loop();
         bonus.play_loop();
+        scales.push_back(bonus.scaleX());
+        alphas.push_back(bonus.alpha);
     }
+    // The bonus swells from half its size to its own in four ticks, and fades only over its second half.
+    EXPECT_DOUBLE_EQ(scales.front(), 0.625);
+    EXPECT_DOUBLE_EQ(scales.at(3), 1);
+    EXPECT_EQ(alphas.at(29), 1);
     EXPECT_EQ(points.y(), -273);
     EXPECT_EQ(bonus.textField("_text").text(), "+210");
     EXPECT_EQ(bonus.scaleX(), 1);
