@@ -38,8 +38,8 @@ SoundDecoder::SoundDecoder(const std::filesystem::path& file) : state_(std::make
     if (rate < LOWEST_RATE || rate > HIGHEST_RATE) {
         ov_clear(&state_->file);
         state_.reset();
-        throw SourceError({file.string()},
-                          "a sample rate of " + std::to_string(rate) + " Hz, which no device plays");
+        throw SourceError({file.string()}, "a sample rate of " + std::to_string(rate) +
+                                               " Hz, outside the 8 to 192 kHz that the game plays");
     }
 }
 
