@@ -81,6 +81,7 @@ protected:
     /// instead.
     bool playsOn(HeadlessOptions options, const std::string& atTitle = "") {
         options.dataDir = folder.path();
+        keptEarlierClear = false;
         const Play nothing;
         Player player(nothing, options);
         const auto say = [&](const std::string& lines) {
@@ -103,7 +104,7 @@ protected:
     const TempDir folder;
     const fs::path user = folder.path() / "quarnDB.db";
     const fs::path backup = folder.path() / "quarnDB_BACKUP.db";
-    bool keptEarlierClear = false;  ///< By the save as the last visit found it.
+    bool keptEarlierClear = false;  ///< By the save as the last visit found it, if it read one.
 
 private:
     const TempDir sound_;
