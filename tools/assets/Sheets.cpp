@@ -101,7 +101,8 @@ wait 100
 shot tutorial
 tap howToPlayPop.close_btn
 tap item:KASA_YELLOW
-wait 12
+# The finger takes the item as soon as the pop-up has opened, so look a tick before.
+wait 11
 shot item
 tap header_mc.menu_btn
 wait 24
