@@ -54,9 +54,10 @@ void AdsAndPush::adoptAdvertisingId() {
     main_.adManager->ad_id = main_.myTW->get_ad_id();
 }
 
-void AdsAndPush::registerForPush() {
-    push_.emplace(main_.push_app_id, main_.push_client_id, main_.push_domain)._regist();
+bool AdsAndPush::registerForPush() {
+    const bool asked = push_.emplace(main_.push_app_id, main_.push_client_id, main_.push_domain)._regist();
     ++main_.adManager->zengamenCnt;
+    return asked;
 }
 
 }  // namespace fizzwick

@@ -25,7 +25,7 @@ public:
     void setInterstitialDisplays(bool onResume, bool whenIdle) override;
     void endTrackingVisit() override;
     void adoptAdvertisingId() override;
-    void registerForPush() override;
+    bool registerForPush() override;
 
 private:
     Main& main_;

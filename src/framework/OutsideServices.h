@@ -21,8 +21,9 @@ public:
     /// The player is back from wherever install tracking may have sent them.
     virtual void endTrackingVisit() = 0;
     virtual void adoptAdvertisingId() = 0;
-    /// Subscribes to push messages, and keeps the house ad from opening over the permission prompt.
-    virtual void registerForPush() = 0;
+    /// Subscribes to push messages, and keeps the house ad from opening over the permission prompt. True if
+    /// the platform was asked, so that its prompt is to come.
+    virtual bool registerForPush() = 0;
 };
 
 }  // namespace fizzwick

@@ -48,19 +48,21 @@ std::optional<std::string> RvPushIOS::environmentOf(std::string descriptor) {
     return std::nullopt;
 }
 
-void RvPushIOS::_regist() {
-    if (apn_div.empty()) return;
+bool RvPushIOS::_regist() {
+    if (apn_div.empty()) return false;
     const std::int64_t now = runtime().ports.clock.unixSeconds();
     if (now - regDate < MIN_GAP_SEC) {
         note("subscribed only " + std::to_string(now - regDate) + " s ago");
-        return;
+        return false;
     }
     regDate = now;
-    if (RemoteNotifications& service = runtime().ports.notifications; service.supported()) {
-        service.subscribe();
-    } else {
+    RemoteNotifications& service = runtime().ports.notifications;
+    if (!service.supported()) {
         note("remote notifications are not supported");
+        return false;
     }
+    service.subscribe();
+    return true;
 }
 
 // The address holds the token, so it stays out of the log.

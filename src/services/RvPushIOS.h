@@ -16,8 +16,8 @@ public:
     RvPushIOS(const RvPushIOS&) = delete;
     RvPushIOS& operator=(const RvPushIOS&) = delete;
 
-    /// Subscribes, at most once a minute.
-    void _regist();
+    /// Subscribes, at most once a minute. True if the platform was asked, and so will show its prompt.
+    bool _regist();
 
     /// "production" or "development", or nothing if the app descriptor names neither.
     static std::optional<std::string> environmentOf(std::string descriptor);

@@ -66,15 +66,24 @@ TEST(Suspend, SavingGoesOnWhenAnAdResumesBeforeTheSystemDoes) {
 }
 
 TEST(Resume, ShowsTheInterstitialButNotAtLaunchNorAfterThePushPrompt) {
-    const RunningGame game;
-    AdManager& ads = *game.main.adManager;
-    ads.checkOKFlg = true;
-    runtime().activate();
-    game.main.sceneController->push_display();
-    suspendAndResume();
-    EXPECT_FALSE(ads._is_disp_interAdMC());
-    suspendAndResume();
-    EXPECT_TRUE(ads._is_disp_interAdMC());
+    // With a push token the platform shows its permission prompt, whose return is not the player's; without
+    // one no prompt comes, and the first return is.
+    for (const bool prompts : {true, false}) {
+        HeadlessOptions options;
+        options.settings.pushServer = "https://push.test";
+        if (prompts) options.settings.pushToken = "token";
+        RunningGame game(options);
+        AdManager& ads = *game.main.adManager;
+        ads.checkOKFlg = true;
+        runtime().activate();
+        EXPECT_FALSE(ads._is_disp_interAdMC()) << "at launch";
+
+        game.main.sceneController->push_display();
+        game.tick(3);
+        EXPECT_FALSE(ads._is_disp_interAdMC()) << "back from the prompt";
+        suspendAndResume();
+        EXPECT_TRUE(ads._is_disp_interAdMC()) << (prompts ? "after the prompt" : "with no prompt");
+    }
 }
 
 TEST(Resume, OnIosWaitsForTheVideoToEndAndThenRestoresTheDisplays) {

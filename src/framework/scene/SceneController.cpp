@@ -65,10 +65,11 @@ void SceneController::loadOnce() {
 
 void SceneController::push_display() {
     if (runtime().facts().isAndroid() || main_.so->number("pushFlg") != 0) return;
-    main_.outside->registerForPush();
+    const bool promptComes = main_.outside->registerForPush();
     main_.so->data["pushFlg"] = 1;
     main_.so->flush();
-    ++pushCnt;
+    // Without a prompt there is no return to set aside, and the next one is the player's own.
+    if (promptComes) ++pushCnt;
 }
 
 void SceneController::_chudan() {
