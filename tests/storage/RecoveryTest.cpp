@@ -124,6 +124,24 @@ TEST_F(Recovery, WithoutASoundBackupNothingIsOverwritten) {
     EXPECT_EQ(bytesOf(user), "damaged save");
 }
 
+TEST_F(Recovery, AnEmptySaveBesideADamagedBackupBeginsAfresh) {
+    const std::map<std::string, std::function<void()>> losses{{"deleted", [this] { fs::remove(user); }},
+                                                              {"rows gone", damages.at("rows gone")}};
+    for (const auto& [name, loss] : losses) {
+        SCOPED_TRACE(name);
+        saveAndBackUp();
+        loss();
+        overwrite(backup, "damaged backup");
+        MySqlLite& store = restart();
+        EXPECT_EQ(overlay(), "") << "there is nothing to give back, and no way past the message";
+        store.data["score"] = 2;
+        store.flush();
+        store.backupEXE();
+        EXPECT_EQ(bytesOf(backup), bytesOf(user));
+        EXPECT_EQ(restart().number("score"), 2);
+    }
+}
+
 TEST_F(Recovery, AFailedOrUnsoundCopyLeavesTheBackupAndIsTriedAgain) {
     MySqlLite& store = saveAndBackUp();
     const std::string saved = bytesOf(backup);

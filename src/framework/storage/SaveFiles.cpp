@@ -51,8 +51,9 @@ bool copyAtomically(const fs::path& from, const fs::path& to) {
 bool SaveFiles::userIsSound() const {
     const Health user = healthOf(user_);
     if (user != Health::Empty) return user == Health::HoldsData;
-    const Health backup = healthOf(backup_);
-    return backup == Health::Missing || backup == Health::Empty;
+    // An empty save is only a loss where the backup has something to give back; beside a damaged one, the
+    // message could offer nothing, and would come at every start.
+    return healthOf(backup_) != Health::HoldsData;
 }
 
 bool SaveFiles::backupIsCurrent() const {
