@@ -105,6 +105,16 @@ TEST_F(OneView, WhenTheProgramDiesOrHangsThePageFailsAndTheNextLoadStartsAnother
     EXPECT_EQ(load(url("/page")), "A page");
 }
 
+TEST_F(OneView, PointerMovesWhileTheProgramIsBusyAreDroppedRatherThanLosingIt) {
+    ASSERT_EQ(load(url("/page")), "A page");
+    const pid_t busy = program();
+    kill(busy, SIGSTOP);
+    for (int move = 0; move < 1000; ++move) views.send({.verb = web::Verb::Move, .view = 1, .x = move % 300});
+    kill(busy, SIGCONT);
+    EXPECT_EQ(load(url("/page")), "A page");
+    EXPECT_EQ(program(), busy);
+}
+
 class NoProgram : public OneView {
 protected:
     NoProgram() : OneView("no-such-program") {}

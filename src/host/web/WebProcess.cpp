@@ -1,7 +1,9 @@
 #include "host/web/WebProcess.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,7 +73,18 @@ bool WebProcess::spawn(const std::filesystem::path& program, double zoom) {
 }
 
 void WebProcess::send(const web::Header& header, const std::string& text) {
+    if (header.verb == web::Verb::Move && isBehind()) return;
     broken_ = broken_ || !web::sendMessage(socket_, header, text);
+}
+
+// A few seconds of moves over a page that is busy would fill the socket, and then the next load or tap would
+// not fit. Moves are stale by the time the program reads them, so they stop while it is half a socket behind.
+bool WebProcess::isBehind() const {
+    int unread = 0;
+    int room = 0;
+    socklen_t size = sizeof room;
+    return ioctl(socket_, SIOCOUTQ, &unread) != 0 ||
+           getsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &room, &size) != 0 || unread > room / 2;
 }
 
 bool WebProcess::receive(web::Message& message) {

@@ -29,6 +29,7 @@ public:
 private:
     bool shareFrame();
     bool spawn(const std::filesystem::path& program, double zoom);
+    bool isBehind() const;
 
     pid_t pid_ = 0;
     int socket_ = -1;
