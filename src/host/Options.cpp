@@ -32,10 +32,14 @@ Options parseOptions(int argc, const char* const* argv) {
 
     CLI::App app("Fizzwick: dodge the pranks in 31 comic puzzles.", "fizzwick");
     app.set_version_flag("--version", "Fizzwick " FIZZWICK_VERSION);
+    // An empty folder or file would quietly mean the player's own, as if the option had not been given.
+    const auto given = [](const std::string& text) { return text.empty() ? "must not be empty" : ""; };
     app.add_option("--data-dir", options.dataDir, "Where saves are kept [$XDG_DATA_HOME/fizzwick]")
+        ->check(given, "")
         ->option_text("DIR");
     app.add_option("--settings", options.settingsFile,
                    "The settings [$XDG_CONFIG_HOME/fizzwick/settings.yaml]")
+        ->check(given, "")
         ->option_text("FILE");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },

@@ -50,6 +50,10 @@ TEST(CommandLine, NamesTheOptionAtFault) {
         EXPECT_THAT([&] { parse({option.c_str()}); },
                     ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));
     }
+    // As a script's unset variable gives them: not to be taken for the player's own folder and file.
+    for (const char* option : {"--data-dir", "--settings"}) {
+        EXPECT_THAT([&] { parse({option, ""}); }, ThrowsMessage<std::exception>(HasSubstr(option))) << option;
+    }
 }
 
 class SettingsText : public testing::Test {
