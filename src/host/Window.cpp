@@ -103,6 +103,7 @@ Window::Window(std::optional<WindowSize> size, const Settings& settings)
       share_(ScreenShare::of(surface().w, surface().h, settings)),
       renderer_(share_.view, frameFor(surface())),
       bound_(&surface()),
+      boundPixels_(surface().pixels),
       direct_(paintsInPlace(surface())) {
     renderer_.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
 }
@@ -121,10 +122,12 @@ Point Window::toStage(int x, int y) const {
 }
 
 // After a resize SDL makes the window a new surface. After a resize and back, that may even stand where the
-// old one stood, so pixels painted in place are painted again whenever the size has changed.
+// old one stood, with its pixels somewhere new or where they were; in the last case the pixels painted in
+// place are painted again whenever the size has changed.
 void Window::present(const DisplayObject& root) {
     SDL_Surface& screen = surface();
-    if (&screen != bound_ || screen.w != view().width || screen.h != view().height) {
+    if (&screen != bound_ || screen.pixels != boundPixels_ || screen.w != view().width ||
+        screen.h != view().height) {
         bind(screen);
         exposed_ = true;
     } else if (resized_ && direct_) {
@@ -148,6 +151,7 @@ void Window::present(const DisplayObject& root) {
 void Window::bind(SDL_Surface& screen) {
     direct_ = paintsInPlace(screen);
     bound_ = &screen;
+    boundPixels_ = screen.pixels;
     // A frame of the renderer's own is made anew too, in case the last one was the window's.
     renderer_.setView(View::fit(view().area, screen.w, screen.h), frameFor(screen));
 }

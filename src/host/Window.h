@@ -53,6 +53,7 @@ private:
     ScreenShare share_;
     Renderer renderer_;
     const SDL_Surface* bound_;
+    const void* boundPixels_;
     /// The renderer paints into the window's own pixels, which spares a frame buffer and a copy.
     bool direct_;
     bool exposed_ = true;
