@@ -37,7 +37,7 @@ Host::Host(const Options& options)
                {.dataDir = dataDir_, .settings = settings_, .seed = std::random_device()()}) {}
 
 int Host::run() {
-    const Connection faults = runtime_.cueFailed.connect(
+    const Connection faults = runtime_.faulted.connect(
         [](const std::string& fault) { std::cerr << "fizzwick: " << fault << '\n'; });
     window_.present(runtime_.stage());
     showIcon();

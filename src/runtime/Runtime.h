@@ -58,8 +58,9 @@ public:
     Signal<> exiting;
     Signal<const std::string&> soundCue;
     Signal<const std::string&> silenceCue;
-    Signal<const std::string&>
-        cueFailed;  ///< A cue found no target or callback; tools treat that as a fault.
+    /// A fault that the game lives through, such as a cue that found no target or callback, or a scene that
+    /// failed to suspend or resume. Tools treat it as a failure.
+    Signal<const std::string&> faulted;
 
     /// The root of the display tree, in stage coordinates.
     Container& stage() { return *stage_; }

@@ -10,8 +10,7 @@ struct CartoonRig : AdsRig {
     explicit CartoonRig(Platform platform = Platform::Desktop) : AdsRig({.platform = platform}) {}
 
     int rewards = 0;
-    Connection faults =
-        rig.runtime.cueFailed.connect([](const std::string& fault) { ADD_FAILURE() << fault; });
+    Connection faults = rig.runtime.faulted.connect([](const std::string& fault) { ADD_FAILURE() << fault; });
 
     Clip* cartoon() { return rig.runtime.stage().find("house_ad"); }
     void play() {

@@ -114,6 +114,27 @@ TEST_F(SceneChange, OnlyAStartedSceneHearsOfSuspendAndResume) {
     EXPECT_EQ(taken(), (Log{"title suspend", "title resume", "title remove"}));
 }
 
+TEST(SceneFaults, AreReportedWhileTheGameStillSleepsAndWakes) {
+    struct Failing final : IFScene {
+        void _start() override {}
+        void _remove() override {}
+        void _chudan() override { throw std::runtime_error("cannot suspend"); }
+        void _active() override { throw std::runtime_error("cannot resume"); }
+    };
+    RunningGame game;
+    game.main.sceneController->registScence(SceneClass::Title, [] { return std::make_shared<Failing>(); });
+    game.open(SceneClass::Title);
+    std::vector<std::string> faults;
+    const Connection reported =
+        runtime().faulted.connect([&](const std::string& fault) { faults.push_back(fault); });
+
+    runtime().deactivate();
+    EXPECT_EQ(runtime().tickRate(), 0);
+    runtime().activate();
+    EXPECT_EQ(runtime().tickRate(), 24);
+    EXPECT_EQ(faults, (std::vector<std::string>{"cannot suspend", "cannot resume"}));
+}
+
 TEST_F(SceneChange, TheCurtainHidesEverythingAndTakesTheTouches) {
     scenes.toScene(SceneClass::Game);
     EXPECT_TRUE(Pointer::targetAt({320, 480}).isWithin(scenes.loading()));

@@ -30,7 +30,7 @@ protected:
     Headless rig;
     std::vector<std::string> faults;
     Connection listening =
-        rig.runtime.cueFailed.connect([this](const auto& fault) { faults.push_back(fault); });
+        rig.runtime.faulted.connect([this](const auto& fault) { faults.push_back(fault); });
     SoundMaster sound{false};
 };
 

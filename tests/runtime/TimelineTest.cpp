@@ -160,7 +160,7 @@ TEST(Timeline, WhatAScriptRemovesLivesUntilTheTickIsOver) {
     outer.onCall("leave", [&] { outer.removeFromParent(); });
     bool aliveForListeners = false;
     const auto listener = runtime().ticked.connect([&] { aliveForListeners = inner.get() != nullptr; });
-    const auto faults = runtime().cueFailed.connect([](const std::string& fault) { ADD_FAILURE() << fault; });
+    const auto faults = runtime().faulted.connect([](const std::string& fault) { ADD_FAILURE() << fault; });
     const auto guarded = outer.guard([] { ADD_FAILURE() << "its owner is gone"; });
     box.tick();
     EXPECT_TRUE(aliveForListeners);

@@ -170,7 +170,7 @@ void SceneController::tellTarget(void (IFScene::*operation)()) const {
     try {
         std::invoke(operation, *target_);
     } catch (const std::exception& error) {
-        runtime().ports.device.trace(error.what());
+        runtime().faulted.emit(error.what());
     }
 }
 

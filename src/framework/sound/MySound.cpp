@@ -81,7 +81,7 @@ void MySound::load() {
     try {
         recording_ = runtime().ports.audio.open(row_.symbol);
     } catch (const SourceError& error) {
-        runtime().cueFailed.emit(error.what());
+        runtime().faulted.emit(error.what());
     }
 }
 

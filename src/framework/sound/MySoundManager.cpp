@@ -76,7 +76,7 @@ void MySoundManager::add(Table& table, SoundRow row) {
 
 MySound* MySoundManager::find(Table& table, std::string_view name) {
     if (const auto found = table.find(name); found != table.end()) return &found->second;
-    runtime().cueFailed.emit("there is no sound named " + std::string(name));
+    runtime().faulted.emit("there is no sound named " + std::string(name));
     return nullptr;
 }
 

@@ -11,7 +11,7 @@
 namespace fizzwick {
 
 /// The sound engine: named effects, named music, and the one music that is current.
-/// A name that it does not know plays nothing and is reported through `Runtime::cueFailed`.
+/// A name that it does not know plays nothing and is reported through `Runtime::faulted`.
 class MySoundManager {
 public:
     /// Volumes by hundredths, as the sound table writes them.

@@ -118,7 +118,7 @@ bool Clip::call(const std::string& callName) {
 void Clip::runCue(const Cue& cue) {
     const auto fail = [&](const std::string& cause) {
         // A clip that has just left the tree has nobody to talk to, and that is no fault.
-        if (isWithin(runtime().stage())) runtime().cueFailed.emit(cue.place.text() + ": " + cause);
+        if (isWithin(runtime().stage())) runtime().faulted.emit(cue.place.text() + ": " + cause);
     };
     Clip* target = cue.target.empty() ? this : find(cue.target);
     if (target == nullptr) return fail("there is no clip at " + cue.target);

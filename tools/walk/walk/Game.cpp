@@ -32,7 +32,7 @@ DisplayObject* placedItem(const Container& stage, std::string_view name) {
 
 Game::Game(const HeadlessOptions& options)
     : rig(options),
-      cueFailed_(rig.runtime.cueFailed.connect([this](const std::string& fault) { cueFault_ = fault; })) {
+      faulted_(rig.runtime.faulted.connect([this](const std::string& fault) { fault_ = fault; })) {
     // Drawn as the game draws, so that its pictures and timings are the player's.
     rig.renderer().setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
 }
@@ -40,7 +40,7 @@ Game::Game(const HeadlessOptions& options)
 void Game::tick() {
     ticking.emit();
     rig.tick();
-    if (!cueFault_.empty()) throw std::runtime_error(cueFault_);
+    if (!fault_.empty()) throw std::runtime_error(fault_);
     ticked.emit();
 }
 

@@ -46,8 +46,8 @@ public:
     static std::vector<int> savedCards();
 
 private:
-    std::string cueFault_;
-    Connection cueFailed_;
+    std::string fault_;
+    Connection faulted_;
 };
 
 }  // namespace fizzwick::walk
