@@ -1,5 +1,6 @@
 #include "walk/Monkey.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/Main.h"
@@ -150,7 +151,14 @@ void Monkey::followThePlay() {
         counted_ = false;
         ticksHere_ = 0;
     }
+    // Whatever else chance opens, from the select page or an outcome's next button, is left at once.
+    if (onlyStage_ >= 0 && play != nullptr && stage_ != onlyStage_ && !Game::main().chudanFlg) {
+        Game::changeToStage(onlyStage_);
+        ticksHere_ = 0;
+        return;
+    }
     if (play != nullptr && !counted_ && (play->clearFlg() || play->gameoverFlg())) {
+        if (seeingItThrough_) longestPlay_ = std::max(longestPlay_, ticksHere_);
         ++(play->clearFlg() ? clears_ : gameovers_);
         stagesEnded_.insert(stage_);
         counted_ = true;
@@ -171,7 +179,8 @@ std::string Monkey::whereabouts() const {
 
 std::string Monkey::summary() const {
     return std::to_string(ticks_) + " ticks: " + std::to_string(clears_) + " clears and " +
-           std::to_string(gameovers_) + " game overs in " + std::to_string(stagesEnded_.size()) + " stages";
+           std::to_string(gameovers_) + " game overs in " + std::to_string(stagesEnded_.size()) +
+           " stages; the longest play took " + std::to_string(longestPlay_) + " ticks";
 }
 
 }  // namespace fizzwick::walk

@@ -50,6 +50,7 @@ private:
     bool counted_ = false;
     int clears_ = 0;
     int gameovers_ = 0;
+    int longestPlay_ = 0;  ///< Of those seen through, in ticks from the play's start to its outcome.
     std::set<int> stagesEnded_;
 };
 
