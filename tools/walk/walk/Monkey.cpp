@@ -12,8 +12,9 @@
 namespace fizzwick::walk {
 namespace {
 
-constexpr int LONGEST_PLAY =
-    60000;  // Ticks of random touches, after which a play counts as one that cannot end.
+// Ticks of random touches after which a play counts as one that cannot end. Over 2,000,000 ticks on each
+// device the longest that ended took 8,700 to 22,600.
+constexpr int LONGEST_PLAY = 60000;
 constexpr int LONGEST_STROLL = 400;  // Ticks in the menus, or after an outcome.
 constexpr int TICKS_PER_DRAW = 37;
 
