@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "host/Window.h"
 #include "native/Phone.h"
 #include "runtime/Runtime.h"
@@ -20,15 +22,17 @@ void WindowEvents::deliver(const SDL_Event& event) {
         case SDL_MOUSEMOTION: pointer.move(window_.toStage(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                // The black beside the picture of a window of another shape shows nothing, and so a press
-                // there touches nothing, though the stage goes on beneath it.
-                const Point at = window_.toStage(event.button.x, event.button.y);
-                if (window_.view().area.contains(at)) pointer.press(at);
+                staleButton_ = false;
+                press(event.button.x, event.button.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                pointer.release(window_.toStage(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            // Of the first click after a stale button, only the release arrives; it stands for the whole
+            // click.
+            if (std::exchange(staleButton_, false) && !pointer.isDown())
+                press(event.button.x, event.button.y);
+            pointer.release(window_.toStage(event.button.x, event.button.y));
             break;
         case SDL_WINDOWEVENT: deliver(event.window); break;
         case SDL_QUIT: runtime_.exit(); break;
@@ -53,11 +57,26 @@ void WindowEvents::deliver(const SDL_WindowEvent& event) {
     }
 }
 
+// The black beside the picture of a window of another shape shows nothing, and so a press there touches
+// nothing, though the stage goes on beneath it.
+void WindowEvents::press(int x, int y) {
+    const Point at = window_.toStage(x, y);
+    if (window_.view().area.contains(at)) runtime_.pointer.press(at);
+}
+
 void WindowEvents::setState(bool focused, bool minimised) {
+    const bool wasForeground = focused_ && !minimised_;
     focused_ = focused;
     minimised_ = minimised;
     const bool foreground = focused && !minimised;
     if (!foreground) runtime_.pointer.cancel();
+    // A window hidden under a held button never hears of its release, and SDL then drops the next press as
+    // one that it has had already.
+    if (foreground && !wasForeground) {
+        const bool heldForSdl = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        const bool held = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        staleButton_ = heldForSdl && !held;
+    }
     phone_.setForeground(foreground);
 }
 

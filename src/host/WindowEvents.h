@@ -24,6 +24,7 @@ public:
 private:
     void deliver(const SDL_Event& event);
     void deliver(const SDL_WindowEvent& event);
+    void press(int x, int y);
     void setState(bool focused, bool minimised);
 
     Window& window_;
@@ -31,6 +32,7 @@ private:
     Phone& phone_;
     bool focused_ = true;  ///< Without a window manager the focus may never be reported at all.
     bool minimised_ = false;
+    bool staleButton_ = false;  ///< SDL believes the button held that was let go while the window was hidden.
 };
 
 }  // namespace fizzwick
