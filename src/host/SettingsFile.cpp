@@ -107,7 +107,14 @@ Settings readSettings(const std::filesystem::path& file) {
     const auto text = readFile(file);
     if (!text) throw SourceError({file.string()}, "cannot read the settings file");
     try {
-        return settingsFrom(YAML::Load(*text));
+        // Whatever a second document held would go unread, its faults too.
+        const std::vector<YAML::Node> documents = YAML::LoadAll(*text);
+        for (std::size_t later = 1; later < documents.size(); ++later) {
+            if (!documents[later].IsNull())
+                throw YAML::Exception(documents[later].Mark(),
+                                      "the settings are one document, and a second begins here");
+        }
+        return settingsFrom(documents.empty() ? YAML::Node() : documents.front());
     } catch (const YAML::Exception& error) {
         throw SourceError({file.string(), error.mark.line + 1}, error.msg);
     }

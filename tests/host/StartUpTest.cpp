@@ -91,7 +91,9 @@ TEST_F(SettingsText, AFaultIsReportedWithFileAndLine) {
              {"adScript:\n  url: a\n  sign: [secret]\n", ":3: 'sign' must be a text"},
              {"\nremoteParameters: 5\n", ":2: expected lines of the form 'name: value'"},
              {"- a list\n", ":1: expected lines of the form 'name: value'"},
-             {"reviewUrl: a\npushServer: b: c\n", ":2: illegal map value"}}) {
+             {"reviewUrl: a\npushServer: b: c\n", ":2: illegal map value"},
+             {"---\npushServer: a\n---\npushServer: b\n",
+              ":4: the settings are one document, and a second begins here"}}) {
         writeFileAtomically(file, text);
         EXPECT_THAT([this] { readSettings(file); }, ThrowsMessage<SourceError>(file.string() + message));
     }
