@@ -50,6 +50,8 @@ bool WebProcess::spawn(const std::filesystem::path& program, double zoom) {
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) return false;
     socket_ = ends[0];
     fcntl(socket_, F_SETFL, O_NONBLOCK);
+    socklen_t size = sizeof room_;
+    if (getsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &room_, &size) != 0) room_ = 0;
     const int childEnd = clearOfChildNumbers(ends[1]);
 
     posix_spawn_file_actions_t actions;
@@ -81,10 +83,7 @@ void WebProcess::send(const web::Header& header, const std::string& text) {
 // not fit. Moves are stale by the time the program reads them, so they stop while it is half a socket behind.
 bool WebProcess::isBehind() const {
     int unread = 0;
-    int room = 0;
-    socklen_t size = sizeof room;
-    return ioctl(socket_, SIOCOUTQ, &unread) != 0 ||
-           getsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &room, &size) != 0 || unread > room / 2;
+    return ioctl(socket_, SIOCOUTQ, &unread) != 0 || unread > room_ / 2;
 }
 
 bool WebProcess::receive(web::Message& message) {

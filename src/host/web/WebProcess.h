@@ -33,6 +33,7 @@ private:
 
     pid_t pid_ = 0;
     int socket_ = -1;
+    int room_ = 0;  ///< In the socket's queue, in bytes.
     int frameFile_ = -1;
     void* frame_ = nullptr;
     bool broken_ = true;
