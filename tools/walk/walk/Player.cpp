@@ -44,7 +44,9 @@ std::string listed(const std::vector<T>& values) {
 
 bool isInState(const DisplayObject* object, const std::string& state) {
     if (state == "hidden") return object == nullptr || !object->isShown();
-    if (object == nullptr || state.empty()) return object != nullptr && object->isShown();
+    // A hidden clip keeps its frame, so a frame or label counts only where the player can see it.
+    if (object == nullptr || !object->isShown()) return false;
+    if (state.empty()) return true;
     const auto* clip = dynamic_cast<const Clip*>(object);
     if (clip == nullptr) return false;
     const bool isFrame = state.find_first_not_of("0123456789") == std::string::npos;
