@@ -150,6 +150,16 @@ TEST(Outcome, PromptsFollowAClearByReviewStep) {
     }
 }
 
+TEST(Menu, HasAShareButtonEverywhereButAndroid) {
+    for (const Platform platform : {Platform::Desktop, Platform::Ios, Platform::Android, Platform::Windows}) {
+        Play play({.platform = platform});
+        play.begin().openMenuPop();
+        play.awaitOpen(play.pops().menu);
+        EXPECT_EQ(play.shows("menuPop._in.share_btn"), platform != Platform::Android)
+            << static_cast<int>(platform);
+    }
+}
+
 TEST(Outcome, WithoutAdsTheHintButtonsGoAndTheOthersStayCentred) {
     ScriptedExtensions noAds;
     Play play({.platform = Platform::Android, .extensions = &noAds});

@@ -33,7 +33,7 @@ void MenuPop::_init() {
     main.myClickManager->addEventListener(share_btn, [this] { click(); });
 
     const DeviceFacts& device = runtime().facts();
-    share_btn.visible = device.isIos();
+    share_btn.visible = !device.isAndroid();
     if (device.isAndroid() && !AdmobAdvert::hasAd()) {
         hint_btn.hide();
         retry_btn.setX(0);
