@@ -108,6 +108,8 @@ void AdManager::_videoStart() {
 }
 
 void AdManager::_videoEnd() {
+    // A web interstitial that stood up through the video gets back the page that the video paused.
+    if (interAdMC != nullptr && interAdMC->dispFlg) interAdMC->ad->_onActive();
     main.shori._active();
     restoreInterAdSwitches();
 }

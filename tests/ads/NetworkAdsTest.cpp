@@ -131,6 +131,23 @@ TEST(Interstitial, FallsBackOnLevelTwoOnlyOnIos) {
     EXPECT_EQ(game.ads.zengamenCnt, 0) << "the house ad is gone for the run";
 }
 
+TEST(Interstitial, AtLevelTwoOverAWebInterstitialHandsItsPageBackAfterwards) {
+    NetworkRig game(Platform::Ios);
+    game.showRectangle();
+    ASSERT_TRUE(game.ads._start_interAdMC());
+    game.tick();
+    const auto pageShows = [&] { return game.firstSlotView.shown() || game.secondSlotView.shown(); };
+    ASSERT_TRUE(pageShows());
+
+    game.fill("interstitial-2");
+    ASSERT_TRUE(game.showInterstitial());
+    EXPECT_FALSE(pageShows()) << "paused under the video";
+    game.network.report(Code::AdmobInterstitialClose);
+    game.tick();
+    EXPECT_TRUE(game.interstitial.dispFlg);
+    EXPECT_TRUE(pageShows());
+}
+
 TEST(Interstitial, ComesAtTheChancesThatTheRemoteParametersSet) {
     const struct {
         std::map<std::string, std::string> parameters;
