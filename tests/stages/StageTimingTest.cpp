@@ -54,6 +54,15 @@ TEST_F(StageTimingTest, TheLightKeepsItsTimeWhileAllElseStandsStill) {
     EXPECT_EQ(walk::Game::play().stage().currentFrame(), frame);
 }
 
+// The ghost goes round its loop again before the outcome pop-up stops the stage, and the joke is told once.
+TEST_F(StageTimingTest, ThePrankEndsOnASingleBoke) {
+    int bokes = 0;
+    const Connection counting = player.game().rig.audio.started.connect(
+        [&bokes](const std::string& symbol) { bokes += symbol == "BokeSound" ? 1 : 0; });
+    run("stage 22\ntap flag_mc\ntap door_mc\ndrag FLAG guest_mc\nexpect gameover 0\nwait 60");
+    EXPECT_EQ(bokes, 1);
+}
+
 // Turning back on the last frames of the climb must not land him on the walk's resting frame.
 TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
     run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc\n"
