@@ -59,8 +59,6 @@ void QuarnStage5::_hokouBtn_mc() {
 }
 
 void QuarnStage5::_clock_tap() {
-    // A press that began before the car arrived can still end here.
-    if (!clock_tap.visible) return;
     stopFrameFlg = !stopFrameFlg;
     child("time_eff").gotoAndPlay(stopFrameFlg ? "FRAME_TIMESTOP" : "FRAME_TIMESTART");
     for (const char* path : {"haikei", "car_mc", "jimen_mc", "clock_mc", "sh._in"})
