@@ -57,10 +57,19 @@ TEST_F(StageTimingTest, TheLightKeepsItsTimeWhileAllElseStandsStill) {
 // The ghost goes round its loop again before the outcome pop-up stops the stage, and the joke is told once.
 TEST_F(StageTimingTest, ThePrankEndsOnASingleBoke) {
     int bokes = 0;
-    const Connection counting = player.game().rig.audio.started.connect(
-        [&bokes](const std::string& symbol) { bokes += symbol == "BokeSound" ? 1 : 0; });
+    const Connection counting = countStarts("BokeSound", bokes);
     run("stage 22\ntap flag_mc\ntap door_mc\ndrag FLAG guest_mc\nexpect gameover 0\nwait 60");
     EXPECT_EQ(bokes, 1);
+}
+
+// On his way the ugly man opens doors that already stand open. Only his own door moves: it opens as he
+// dashes out and shuts behind him when he is home.
+TEST_F(StageTimingTest, ADoorIsHeardOnlyWhenItMoves) {
+    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc");
+    int doorSounds = 0;
+    const Connection counting = countStarts("DoorOpenSound", doorSounds);
+    run("drag CD room4_mc\nawait busa_to_floor1\nawait door1_mc shut");
+    EXPECT_EQ(doorSounds, 2);
 }
 
 // Turning back on the last frames of the climb must not land him on the walk's resting frame.
