@@ -36,6 +36,13 @@ TEST_F(StageTimingTest, TheRainIsHeardUntilTheCloudHasGoneByAndNotAgain) {
     };
     run("stage 0\ntap item:KASA_YELLOW\ndrag KASA_YELLOW sh\nwait 20");
     EXPECT_TRUE(heard());
+    // It goes on from where it is, and does not start over on every tick that the cloud is in view.
+    int starts = 0;
+    {
+        const Connection counting = countStarts("RainSound", starts);
+        run("wait 48");
+    }
+    EXPECT_LE(starts, 1);
     runTo(CLOUD_OVERHEAD_FRAME);
     EXPECT_TRUE(heard());
     runTo(CLOUD_GONE_FRAME + 1);
