@@ -20,8 +20,8 @@ TEST_F(StageTimingTest, TheBrothersGameIsHeardOnHisScreenForAsLongAsHePlays) {
 // The walkthrough shows that a second OK changes nothing; only here can the cursor be seen to move on.
 TEST_F(StageTimingTest, TheRetroGamesCursorMovesOnAfterACommandIsChosen) {
     run("stage 3\ntap item:CAKE\ndrag CAKE otouto_mc\ntap chest_mc\ntap chest_mc\ndrag FORK otouto_mc\n"
-        "tap item:GAMECTRL\ntap right_btn\nwait 15\ndrag GAMECTRL 320,300\nhold pad.down_btn 6\ntap "
-        "pad.ok_btn");
+        "tap item:GAMECTRL\ntap right_btn\nwait 15\ndrag GAMECTRL 320,300\n"
+        "hold pad.down_btn 6\ntap pad.ok_btn");
     EXPECT_NE(clip("board2.cursor_mc").y(), clip("board2.sentaku1").y());
     run("hold pad.up_btn 6");
     EXPECT_EQ(clip("board2.cursor_mc").y(), clip("board2.sentaku1").y());
