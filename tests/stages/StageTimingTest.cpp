@@ -93,5 +93,15 @@ TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
     }
 }
 
+// The girl the handsome man leads off still plays out her swoon after the clear, and must not then be
+// carried off as she is when the hero runs into her alone.
+TEST_F(StageTimingTest, AfterTheHandsomeMansClearTheGirlIsNotCarriedOff) {
+    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc\n"
+        "drag CD room4_mc\nawait door1_mc open\ntap room1_mc\ntap door2_mc\nwait 20\n"
+        "drag ITACHOCO room2_mc\nawait door3_mc open\nwait 20\ntap room3_mc\n"
+        "drag IKEMEN butsukari_area\ntap susumu_btn\nexpect clear 5\nawait dekami_korobi_hore2 102\nwait 60");
+    EXPECT_FALSE(clip("gameover_mc1").visible);
+}
+
 }  // namespace
 }  // namespace fizzwick
