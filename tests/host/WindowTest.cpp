@@ -1,12 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/Process.h"
 #include "host/VirtualScreen.h"
+#include "host/Waiting.h"
 #include "host/Window.h"
 #include "host/WindowEvents.h"
+#include "native/Phone.h"
 #include "support/Environment.h"
 #include "support/RunningGame.h"
 
@@ -105,6 +109,61 @@ TEST(Window, APressBesideThePictureTouchesNothing) {
     EXPECT_EQ(presses, 0);
     click(static_cast<int>(shown.center().x), 180);
     events.wait(0);
+    EXPECT_EQ(presses, 1);
+}
+
+void xdotool(const std::string& display, const std::vector<std::string>& command) {
+    std::vector<std::string> line{"DISPLAY=" + display, "xdotool"};
+    line.insert(line.end(), command.begin(), command.end());
+    Process(line).exitCode();
+}
+
+/// Runs the xdotool commands on the game's window, which they name `%1`.
+void onTheWindow(const std::string& display, std::vector<std::string> command) {
+    command.insert(command.begin(), {"search", "--name", "^Fizzwick$"});
+    xdotool(display, command);
+}
+
+// A window hidden while the button is held never hears of its release, and SDL then drops the next real press
+// as one that it has had already. That click must still count.
+TEST(Window, TheFirstClickAfterTheWindowWasHiddenUnderAHeldButtonCounts) {
+    const VirtualScreen screen;
+    const std::string display = screen.display();
+    const Environment pointed("DISPLAY", display);
+    RunningGame game({.width = 240, .height = 360});
+    Headless& rig = game.rig;
+    Window window(WindowSize{240, 360}, Settings{});
+    WindowEvents events(window, rig.runtime, rig.native.phone);
+    window.present(rig.runtime.stage());
+    int presses = 0;
+    int releases = 0;
+    const auto pressing = rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
+    const auto releasing =
+        rig.runtime.stage().on(PointerType::Release, [&](const PointerEvent&) { ++releases; });
+    Phone& phone = rig.native.phone;
+    // What xdotool does reaches SDL through the X server, in its own time.
+    const auto until = [&](const std::function<bool()>& condition) {
+        return eventually([&] {
+            events.wait(5);
+            return condition();
+        });
+    };
+
+    // The button goes down over the window, which is then put away (a window manager unmaps it as it
+    // minimises) before the button comes up.
+    onTheWindow(display, {"mousemove", "--window", "%1", "120", "180"});
+    xdotool(display, {"mousedown", "1"});
+    ASSERT_TRUE(until([&] { return presses == 1; }));
+    onTheWindow(display, {"windowunmap", "--sync", "%1"});
+    xdotool(display, {"mouseup", "1"});
+    ASSERT_TRUE(until([&] { return !phone.inForeground(); }));
+    onTheWindow(display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
+    ASSERT_TRUE(until([&] { return phone.inForeground(); }));
+
+    presses = releases = 0;
+    onTheWindow(display, {"mousemove", "--window", "%1", "120", "180"});
+    xdotool(display, {"click", "1"});
+    ASSERT_TRUE(until([&] { return releases == 1; }));
     EXPECT_EQ(presses, 1);
 }
 
