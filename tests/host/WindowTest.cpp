@@ -21,6 +21,19 @@
 namespace fizzwick {
 namespace {
 
+/// A game of 240x360 in a window of the given size, on an X server of the test's own.
+struct WindowOnScreen {
+    explicit WindowOnScreen(WindowSize size) : window(size, Settings{}) {}
+
+    const VirtualScreen screen;
+    const std::string display = screen.display();
+    const Environment pointed{"DISPLAY", display};
+    RunningGame game{{.width = 240, .height = 360}};
+    Headless& rig = game.rig;
+    Window window;
+    WindowEvents events{window, rig.runtime, rig.native.phone};
+};
+
 /// The pixels of the window that differ from `frame`, as the X server has them.
 int differencesFrom(const std::string& display, const Image& frame) {
     Process search({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$"});
@@ -44,26 +57,19 @@ int differencesFrom(const std::string& display, const Image& frame) {
 // The window paints straight into the pixels that it sends, so what the X server shows is exactly what a
 // renderer of its own paints, also once resizes have given the window new pixels.
 TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
-    const VirtualScreen screen;
-    const std::string display = screen.display();
-    const Environment pointed("DISPLAY", display);
-    RunningGame game({.width = 240, .height = 360});
-    game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
-    Headless& rig = game.rig;
-
-    Window window(WindowSize{240, 360}, Settings{});
-    WindowEvents events(window, rig.runtime, rig.native.phone);
+    WindowOnScreen on(WindowSize{240, 360});
+    on.game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
     const auto settle = [&] {
         // Art that waits for its bitmap is painted within a few frames.
         for (int i = 0; i < 10; ++i) {
-            events.wait(5);
-            window.present(rig.runtime.stage());
+            on.events.wait(5);
+            on.window.present(on.rig.runtime.stage());
         }
     };
     const auto painted = [&] {
-        Renderer renderer(window.view());
-        renderer.draw(rig.runtime.stage());
-        return differencesFrom(display, renderer.frame());
+        Renderer renderer(on.window.view());
+        renderer.draw(on.rig.runtime.stage());
+        return differencesFrom(on.display, renderer.frame());
     };
     settle();
     EXPECT_EQ(painted(), 0);
@@ -71,11 +77,11 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     // There and back: the surface that comes back may stand where the first one stood.
     for (const int width : {300, 240}) {
         const int height = width * 3 / 2;
-        Process({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize",
+        Process({"DISPLAY=" + on.display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize",
                  std::to_string(width), std::to_string(height)})
             .exitCode();
-        for (int i = 0; i < 100 && window.view().width != width; ++i) settle();
-        ASSERT_EQ(window.view().width, width);
+        for (int i = 0; i < 100 && on.window.view().width != width; ++i) settle();
+        ASSERT_EQ(on.window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
     }
 }
@@ -90,25 +96,20 @@ void click(int x, int y) {
 
 // The stage goes on beneath the black beside the picture, where the player sees none of it.
 TEST(Window, APressBesideThePictureTouchesNothing) {
-    const VirtualScreen screen;
-    const Environment pointed("DISPLAY", screen.display());
-    RunningGame game({.width = 240, .height = 360});
-    Headless& rig = game.rig;
-    Window window(WindowSize{720, 360}, Settings{});
-    WindowEvents events(window, rig.runtime, rig.native.phone);
-    window.present(rig.runtime.stage());
+    WindowOnScreen on(WindowSize{720, 360});
+    on.window.present(on.rig.runtime.stage());
     int presses = 0;
     const auto listening =
-        rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
+        on.rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
 
-    const Rect shown = window.view().toWindow.map(window.view().area);
+    const Rect shown = on.window.view().toWindow.map(on.window.view().area);
     ASSERT_GT(shown.left(), 10);
     click(static_cast<int>(shown.left()) - 5, 180);
     click(static_cast<int>(shown.right()) + 5, 180);
-    events.wait(0);
+    on.events.wait(0);
     EXPECT_EQ(presses, 0);
     click(static_cast<int>(shown.center().x), 180);
-    events.wait(0);
+    on.events.wait(0);
     EXPECT_EQ(presses, 1);
 }
 
@@ -127,42 +128,37 @@ void onTheWindow(const std::string& display, std::vector<std::string> command) {
 // A window hidden while the button is held never hears of its release, and SDL then drops the next real press
 // as one that it has had already. That click must still count.
 TEST(Window, TheFirstClickAfterTheWindowWasHiddenUnderAHeldButtonCounts) {
-    const VirtualScreen screen;
-    const std::string display = screen.display();
-    const Environment pointed("DISPLAY", display);
-    RunningGame game({.width = 240, .height = 360});
-    Headless& rig = game.rig;
-    Window window(WindowSize{240, 360}, Settings{});
-    WindowEvents events(window, rig.runtime, rig.native.phone);
-    window.present(rig.runtime.stage());
+    WindowOnScreen on(WindowSize{240, 360});
+    on.window.present(on.rig.runtime.stage());
     int presses = 0;
     int releases = 0;
-    const auto pressing = rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
+    const auto pressing =
+        on.rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
     const auto releasing =
-        rig.runtime.stage().on(PointerType::Release, [&](const PointerEvent&) { ++releases; });
-    Phone& phone = rig.native.phone;
+        on.rig.runtime.stage().on(PointerType::Release, [&](const PointerEvent&) { ++releases; });
+    Phone& phone = on.rig.native.phone;
     // What xdotool does reaches SDL through the X server, in its own time.
     const auto until = [&](const std::function<bool()>& condition) {
         return eventually([&] {
-            events.wait(5);
+            on.events.wait(5);
             return condition();
         });
     };
 
     // The button goes down over the window, which is then put away (a window manager unmaps it as it
     // minimises) before the button comes up.
-    onTheWindow(display, {"mousemove", "--window", "%1", "120", "180"});
-    xdotool(display, {"mousedown", "1"});
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
+    xdotool(on.display, {"mousedown", "1"});
     ASSERT_TRUE(until([&] { return presses == 1; }));
-    onTheWindow(display, {"windowunmap", "--sync", "%1"});
-    xdotool(display, {"mouseup", "1"});
+    onTheWindow(on.display, {"windowunmap", "--sync", "%1"});
+    xdotool(on.display, {"mouseup", "1"});
     ASSERT_TRUE(until([&] { return !phone.inForeground(); }));
-    onTheWindow(display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
+    onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
     ASSERT_TRUE(until([&] { return phone.inForeground(); }));
 
     presses = releases = 0;
-    onTheWindow(display, {"mousemove", "--window", "%1", "120", "180"});
-    xdotool(display, {"click", "1"});
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
+    xdotool(on.display, {"click", "1"});
     ASSERT_TRUE(until([&] { return releases == 1; }));
     EXPECT_EQ(presses, 1);
 }
