@@ -50,6 +50,10 @@ TEST(HouseAd, ASlowPageIsGivenUpOnlyForThatStart) {
     game.tap(overlay.child("haikei.close_btn"));
     EXPECT_FALSE(game.houseView.shown());
     EXPECT_TRUE(game.rectangleView.shown());
+
+    overlay._start();
+    EXPECT_TRUE(game.houseView.shown()) << "the page is kept for the next start";
+    EXPECT_THAT(game.houseView.loads, SizeIs(2));
 }
 
 TEST(AppWall, FillsATallScreenAndClosesTheOtherDisplays) {

@@ -16,12 +16,16 @@ constexpr int SECOND = AdsRig::SECOND;
 TEST(RectangleAd, NeverShowsByDefaultOrOnAndroid) {
     for (const HeadlessOptions& options : {HeadlessOptions{}, AdsRig::online(Platform::Android)}) {
         AdsRig game(options);
+        // A slot that loads an address, unlike the rectangle's empty page on Android.
+        Ad& footer = game.ads.addFotter();
+        footer._start();
         game.showRectangle();
         game.tick(70 * SECOND);
         game.rig.runtime.deactivate();
         game.rig.runtime.activate();
         EXPECT_FALSE(game.ads.sinsaCheck());
         EXPECT_FALSE(game.rectangleView.shown());
+        EXPECT_FALSE(footer.is_start());
         EXPECT_FALSE(game.interstitial.dispFlg);
     }
 }
@@ -49,6 +53,17 @@ TEST(RectangleAd, RetriesAfterTenSecondsAndReloadsEveryMinuteWhileStarted) {
     EXPECT_TRUE(game.rectangleView.shown()) << "the old page shows at once";
     game.tick(SECOND);
     EXPECT_THAT(game.rectangleView.loads, SizeIs(4));
+}
+
+TEST(RectangleAd, APageThatFailedStaysHiddenThoughItMovesOnAndCompletes) {
+    AdsRig game;
+    const auto web = std::exchange(game.rig.webViews.web, nullptr);
+    game.showRectangle();
+    game.rig.webViews.web = web;
+    ASSERT_TRUE(game.rectangleView.follow("https://ads.test/next", false));
+    game.tick();
+    EXPECT_FALSE(game.rectangleView.shown());
+    EXPECT_FALSE(game.ads.sinsaCheck());
 }
 
 TEST(RectangleAd, RestsWhileTheAppIsSuspended) {
@@ -203,6 +218,11 @@ TEST(WebInterstitial, ComesAfterAnIdleMinuteAndGivesEverythingBackWhenClosed) {
     EXPECT_FALSE(game.firstSlotView.shown());
     EXPECT_TRUE(game.rectangleView.shown());
     EXPECT_TRUE(game.musicPlays());
+
+    // The next idle minute is too soon for another reload: the page already there shows again.
+    game.tick(60 * SECOND);
+    EXPECT_TRUE(game.firstSlotView.shown());
+    EXPECT_THAT(game.secondSlotView.loads, IsEmpty());
 }
 
 TEST(WebInterstitial, AReturnToTheAppTakesOverAnIdleDisplay) {
@@ -214,6 +234,35 @@ TEST(WebInterstitial, AReturnToTheAppTakesOverAnIdleDisplay) {
     EXPECT_EQ(game.interstitial.currentFrame(), 1);
     EXPECT_TRUE(game.musicPlays());
     EXPECT_FALSE(game.rectangleView.shown());
+
+    // Left open without a touch, it stays what it is.
+    game.tick(70 * SECOND);
+    EXPECT_EQ(game.interstitial.currentFrame(), 1);
+    EXPECT_TRUE(game.musicPlays());
+}
+
+TEST(WebInterstitial, ShowsTheSlotLoadedLastThoughTheOtherMovesOnToAPageWithoutATitle) {
+    AdsRig game;
+    game.interstitial.setHouchiOn(false);
+    game.showRectangle();
+    game.ads._start_interAdMC();
+    game.tick();
+    game.interstitial._stop_and_ad_active();
+    ASSERT_THAT(game.secondSlotView.loads, SizeIs(1));
+
+    game.tick(60 * SECOND);
+    game.interstitial.ad_reload();
+    game.tick(SECOND);
+    ASSERT_THAT(game.firstSlotView.loads, SizeIs(1));
+
+    game.rig.webViews.web = [](const std::string& page) {
+        return page.ends_with("/untitled") ? "" : "An ad";
+    };
+    ASSERT_TRUE(game.secondSlotView.follow("https://ads.test/untitled", false));
+    game.tick(SECOND);
+    game.ads._start_interAdMC();
+    EXPECT_TRUE(game.firstSlotView.shown());
+    EXPECT_FALSE(game.secondSlotView.shown());
 }
 
 TEST(WebInterstitial, ShowsASlotThatALevelTwoInterstitialLeftPaused) {
