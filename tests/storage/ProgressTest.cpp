@@ -217,6 +217,9 @@ TEST_F(Progress, VectorsOfAnotherShapeAreMadeToFitAndKeepWhatTheyHold) {
         rows("key LIKE 'stageClear%' OR key = 'collectionReleaseFlgs'"),
         "collectionReleaseFlgs|1\t0\t\n\n0\t\n\n\n\n\n\n|VVI|stageClearFlgs|0\n1\n0\n0\n0\n0\n0\n0\n|VI|"
         "stageClearTitleDispFlgs|1\n0\n0\n0\n0\n0\n0\n0\n|VI|");
+
+    plainSql(user, "REPLACE INTO etc_data_quarn_data VALUES ('_ankeResult', '', 'P')");
+    EXPECT_EQ(load().ankeResult(), StatusManager::ANKE_RESULT_NONE) << "an empty text is no answer";
 }
 
 }  // namespace

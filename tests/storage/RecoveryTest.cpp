@@ -40,6 +40,20 @@ protected:
         {"last byte lost", [this] { resize_file(user, file_size(user) - 1); }},
         {"index overwritten", [this] { overwrite(user, bytesOf(user).replace(8192, 64, 64, 'x')); }},
         {"rows gone", [this] { plainSql(user, "DELETE FROM etc_data_quarn"); }},
+        // Every read still works; only the index knows the row's real key.
+        {"key renamed",
+         [this] {
+             std::string bytes = bytesOf(user);
+             overwrite(user, bytes.replace(bytes.find("score"), 5, "scorf"));
+         }},
+        // Overflow pages are full, so what is lost is the long row's end. SQLite reads zeros there.
+        {"long row cut short",
+         [this] {
+             plainSql(
+                 user,
+                 "INSERT INTO etc_data_quarn VALUES ('long', replace(hex(zeroblob(5000)), '0', '7'), 'P')");
+             resize_file(user, file_size(user) - 100);
+         }},
     };
 };
 
@@ -120,6 +134,7 @@ TEST_F(Recovery, WithoutASoundBackupNothingIsOverwritten) {
     fs::remove(backup);
     restart();
     EXPECT_FALSE(button().visible);
+    EXPECT_THAT(overlay(), testing::Not(HasSubstr("バックアップ"))) << "there is none to offer";
     EXPECT_FALSE(exists(backup));
     EXPECT_EQ(bytesOf(user), "damaged save");
 }

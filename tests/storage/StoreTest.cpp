@@ -61,9 +61,10 @@ TEST_F(Store, ReadsRowsThatItWouldNotWriteAndCanReplaceThem) {
     plainSql(
         user,
         "INSERT INTO etc_data_quarn VALUES ('ints', '3.9\nx\n\n8', 'VI'), ('flags', '0\nnull\n\n', 'VB'),"
-        "('odd', '5', 'Z'), ('void', NULL, NULL)");
+        "('odd', '5', 'Z'), ('void', NULL, NULL), ('numbers', '\n2.5\n', 'VN')");
     MySqlLite& store = restart();
     EXPECT_TRUE((store.data["ints"] == std::vector{3, 0, 0}));
+    EXPECT_TRUE((store.data["numbers"] == std::vector{0.0, 2.5})) << "an empty number is 0, not NaN";
     EXPECT_TRUE((store.data["flags"] == std::vector{true, false, false}));
 
     store.data["odd"] = store.data["void"] = 6;
