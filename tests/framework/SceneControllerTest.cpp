@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdManager.h"
+#include "framework/storage/MySqlLite.h"
 #include "support/LoggingScene.h"
 #include "support/RunningGame.h"
 
@@ -103,6 +104,17 @@ TEST_F(SceneChange, ASecondRequestLeavesNoSceneBehind) {
     game.open(SceneClass::Game);
     EXPECT_EQ(taken(), (Log{"title remove", "title delete", "data built", "data remove", "data delete",
                             "game built", "game start"}));
+}
+
+// The data is read from the save only for the first scene, so a later one keeps what is not written yet.
+TEST_F(SceneChange, ASoundSwitchNotYetStoredOutlivesTheChange) {
+    Main& main = game.main;
+    main.soundNGFlg = main.soSaveFlg = true;
+    game.tickUntil([&] { return main.so->number("soundNg") == 1; }, 25);
+    main.soundNGFlg = false;
+    main.soSaveFlg = true;
+    game.open(SceneClass::Game);
+    EXPECT_FALSE(main.soundNGFlg);
 }
 
 TEST_F(SceneChange, OnlyAStartedSceneHearsOfSuspendAndResume) {

@@ -46,6 +46,15 @@ TEST_F(Sound, EveryNamePlaysAndAnUnknownOneIsReported) {
     EXPECT_EQ(rig.audio.playing().size(), 120U);  // Each on its own channel, but only one of the two tunes.
     sound.playSE("SE_Kazoo");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("SE_Kazoo")));
+
+    // A recording missing from the install leaves its sound silent.
+    faults.clear();
+    sound.stopSEAll();
+    sound.stopBGM();
+    sound.addSE({.name = "SE_Gone", .symbol = "Gone"});
+    sound.playSE("SE_Gone");
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Gone.ogg")));
+    EXPECT_TRUE(rig.audio.playing().empty());
 }
 
 TEST_F(Sound, AnEffectRestartsFromItsOffsetAndEndsByItself) {

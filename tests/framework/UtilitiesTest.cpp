@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/util/DepthSort.h"
+#include "framework/util/Glide.h"
 #include "framework/util/MyFuncs.h"
 #include "framework/util/MyUtil.h"
 #include "headless/Headless.h"
@@ -59,6 +60,21 @@ TEST(Utilities, ThePictureTestCountsTransparentPixelsOfTheUnscaledPicture) {
     EXPECT_TRUE(MyFuncs::hitTestPointAlpha(&holder, {240, 240}, &stage));
     EXPECT_FALSE(MyFuncs::hitTestPointAlpha(&holder, {260, 260}, &stage));
     EXPECT_FALSE(MyFuncs::hitTestPointAlpha(nullptr, {240, 240}, &stage));
+}
+
+// The game header glides in, and after the last credit leaves by moving up while its glide still steps.
+TEST(Utilities, AGlideThatHasLandedLeavesTheObjectAlone) {
+    const Headless rig;
+    Clip header;
+    header.moveTo(0, -200);
+    Glide glide({0, 0});
+    for (int tick = 0; tick < 48 && !glide.landed(); ++tick) glide.step(header);
+    ASSERT_TRUE(glide.landed());
+    EXPECT_EQ(header.position(), (Point{0, 0}));
+
+    header.moveBy(0, -12);
+    glide.step(header);
+    EXPECT_EQ(header.y(), -12);
 }
 
 TEST(Utilities, DepthSortingSettlesByTheSecondCall) {
