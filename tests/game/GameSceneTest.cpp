@@ -37,9 +37,11 @@ TEST(GameScene, APopUpFreezesOnlyTheClipsThatWerePlaying) {
     const int ticks = play.stage().ticks;
     doomed.removeFromParent();
     play.awaitOpen(play.pops().menu);
+    const Clip& late = play.stage().add<Clip>("game/item-twinkle");
     play.tapOn("menuPop._in.close_btn");
     play.tick(5);
     EXPECT_EQ(running.currentFrame(), frame);
+    EXPECT_TRUE(late.isPlaying()) << "only the first tick under a pop-up stops clips";
     EXPECT_EQ(play.stage().ticks, ticks);
 
     play.tick();

@@ -1,4 +1,5 @@
 #include "menus/MenuPlayer.h"
+#include "popups/CollectionCard.h"
 #include "runtime/ports/ExtensionProtocol.h"
 
 namespace fizzwick {
@@ -8,12 +9,21 @@ std::string slot(int card) {
     return "DataPanel" + std::to_string(card / 12) + ".icon" + std::to_string(card % 12);
 }
 
+/// How many pictures the small card in a slot is made of.
+int layers(const MenuPlayer& player, int card) {
+    const auto& view = *player.at(slot(card) + ".card").children().back();
+    return dynamic_cast<const Container&>(view).numChildren();
+}
+
 TEST(Collection, NumbersEveryCardOverNinePages) {
     MenuPlayer player;
+    player.haveWon({1});
     player.reachCollection();
     EXPECT_TRUE(player.stm.dataSceneInitFlg());
     EXPECT_FALSE(player.sees("prev_btn"));
     EXPECT_EQ(player.reads(slot(0) + ".iconNo_text"), "No.001");
+    EXPECT_EQ(layers(player, 0), 1) << "a card not yet won shows only its blank";
+    EXPECT_EQ(layers(player, 1), 3);
 
     for (int turn = 0; turn < 8; ++turn) {
         player.tap("next_btn");
@@ -67,6 +77,34 @@ TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {
     EXPECT_FALSE(player.sees("collectionPop"));
 }
 
+// Closed while the pages still turn toward its last card, the viewer leaves them turning, and a card tapped
+// on the way is not opened.
+TEST(CardViewer, ClosedDuringItsPageTurnsLetsNoCardBeTappedUntilTheyEnd) {
+    MenuPlayer player;
+    player.haveWon({0, 100});
+    player.reachCollection();
+    player.tapAndWait(slot(0));
+    player.tap("collectionPop.next_btn");
+    player.tap("collectionPop.haikei");
+    player.tickUntil([&] { return !player.sees("collectionPop"); });
+
+    // A page on the way lies still for the tick that it settles on.
+    const auto settled = [&] {
+        for (int page = 1; page < 8; ++page) {
+            if (player.at("DataPanel" + std::to_string(page)).x() == 0) return page;
+        }
+        return 0;
+    };
+    player.tickUntil([&] { return settled() != 0; });
+    const int page = settled();
+    const int clicks = player.heard("ClickSound");
+    player.tapAndWait(slot(page * 12));
+    EXPECT_EQ(player.heard("ClickSound"), clicks);
+    EXPECT_FALSE(player.sees("collectionHintPop"));
+    player.tick(MenuPlayer::SETTLING_TICKS);
+    EXPECT_EQ(player.reads("pageNo_mc._text"), "第9页");
+}
+
 // The card that a step onwards would bring in is made ahead while the viewer stands open and still, and only
 // then; after a step back, the one before.
 TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
@@ -85,6 +123,7 @@ TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
     player.tap(slot(4));
     player.tick();
     EXPECT_EQ(ready(), "--") << "while it opens";
+    EXPECT_EQ(player.reads("collectionPop.rightToCenter_mc._in.no_text"), "") << "one was made all the same";
     player.tick(12);
     EXPECT_EQ(ready(), "-No.031");
 
@@ -98,6 +137,27 @@ TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
 
     player.tapAndWait("collectionPop.haikei");
     EXPECT_EQ(ready(), "--") << "once closed";
+}
+
+TEST(CardViewer, MarksEachCardWithHowItIsWonAndItsRarity) {
+    struct Case {
+        int card;
+        std::string kind, frame;
+    };
+    const Case cases[] = {{0, "FRAME_GAMEOVER", "FRAME_RARE1"},
+                          {1, "FRAME_CLEAR", "FRAME_RARE1"},
+                          {3, "FRAME_ITEM", "FRAME_RARE2"},
+                          {20, "FRAME_GAMEOVER", "FRAME_RARE3"}};
+    MenuPlayer player;
+    for (const Case& c : cases) player.stm.saveCollection(c.card);
+    player.reachCollection();
+    player.tapAndWait(slot(0));
+    for (const Case& c : cases) {
+        EXPECT_EQ(player.reads("collectionPop.card_mc.no_text"), CollectionCard::numberText(c.card));
+        EXPECT_EQ(player.at("collectionPop.card_mc.type_mark").currentLabel(), c.kind) << c.card;
+        EXPECT_EQ(player.at("collectionPop.card_mc.haikei").currentLabel(), c.frame) << c.card;
+        player.tapAndWait("collectionPop.next_btn");
+    }
 }
 
 TEST(CardViewer, HasNoShareButtonOnAndroid) {

@@ -39,9 +39,12 @@ TEST(Title, TheCountdownWaitsWhileTheGameIsAway) {
     EXPECT_EQ(player.heard("SelectSound"), 1);
 }
 
-TEST(Title, TheStartButtonCancelsTheCountdown) {
+TEST(Title, TheStartButtonCancelsTheCountdownAndThePageSlidesIn) {
     MenuPlayer player;
-    player.reachSelect();
+    player.enterSelect();
+    player.tick(4);
+    EXPECT_GT(player.at("SelectPanel0").x(), 0);
+    player.tick(MenuPlayer::SETTLING_TICKS);
     EXPECT_EQ(player.heard("SelectSound"), 1);
     EXPECT_EQ(player.at("SelectPanel0").x(), 0);
 }
@@ -121,7 +124,12 @@ TEST(TitleHeader, LaysOutItsButtonsForProgressAndPlatform) {
 TEST(TitleHeader, TheBubbleLeadsToTheCollectionOnce) {
     MenuPlayer player;
     player.haveCleared(3);
-    player.reachSelect();
+    player.stm.saveStageClearData(3);
+    player.enterSelect();
+    player.tickUntil([&] { return player.sees("SelectPanel0.stage3.clear_mc"); });
+    player.tap("header_mc.data_fkds");
+    EXPECT_TRUE(player.main.sceneController->is_start()) << "the collection opened during the stamp";
+    player.tick(MenuPlayer::SETTLING_TICKS);
     player.tapAndWait("next_btn");
     player.tapAndFollow("header_mc.data_fkds");
     ASSERT_EQ(player.scene().name, "DataScene");
