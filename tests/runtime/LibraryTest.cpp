@@ -20,6 +20,8 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  frames: 3\n  cues: {4: stop}", "", "clips.yaml:3: frame 4 is outside 1 to 3"},
         {"  cues: {1: goto AWAY}", "", "clips.yaml:2: there is no frame AWAY"},
         {"  cues: {1: dance}", "", "clips.yaml:2: there is no cue 'dance'"},
+        {"  children: [{use: disc, keys: {1: {x: 5, ease: wobble}}}]", "",
+         "clips.yaml:2: there is no ease 'wobble'"},
         {"  children:\n    - {use: disc, size: 3}", "", "clips.yaml:3: 'size' has no meaning here"},
         {"  children: [{use: disc, x: left}]", "", "clips.yaml:2: 'left' is not a number"},
         {"  children: [{use: bad}]", "", "clips.yaml:1: t/bad contains itself"},
@@ -35,6 +37,8 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:5: there is no drawing or clip 'b'"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><use href=\"#a\"/></g>", "art.svg:4: 'a' contains itself"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><path></g>", "art.svg:4: "},
+        {"  children: [{use: a}]", "\n<g id=\"a\" data-shade=\"4\"><circle r=\"9\"/></g>",
+         "art.svg:4: data-shade belongs on a shape"},
     };
     for (const Case& each : cases) {
         Sandbox box(std::string("bad:\n") + each.yaml, std::string(Sandbox::SHAPES) + each.svg);
@@ -49,6 +53,16 @@ TEST(Library, ReadsOnlyWhatIsNeeded) {
     EXPECT_EQ(box.place("good").width(), 5);
 }
 
+// Every place that uses a drawing in the same paint shares one cut of it, and so one set of bitmaps.
+TEST(Library, ADrawingUsedInManyPlacesIsCutOnce) {
+    Sandbox box("one: {children: [{use: disc}]}\ntwo: {children: [{use: disc, x: 9}]}");
+    Library& library = runtime().library;
+    const auto artOf = [&](const char* name) {
+        return library.clip(*library.find(name))->children.front().art.start;
+    };
+    EXPECT_EQ(artOf("t/one"), artOf("t/two"));
+}
+
 TEST(Library, DrawingsInheritPaintAndGetTheirShade) {
     Sandbox box(
         R"(
@@ -56,8 +70,10 @@ pair:
   params: {cloth: "#00F"}
   children: [{use: ball, color: $cloth, x: 100, y: 100}]
 user: {children: [{use: pair, with: {cloth: "#0F0"}}]}
+block: {children: [{use: square, x: 300, y: 100}]}
 )",
-        R"(<g stroke="#F00" stroke-width="10"><g id="ball"><circle r="50" fill="currentColor" data-shade="20 0"/></g></g>)");
+        R"(<g stroke="#F00" stroke-width="10"><g id="ball"><circle r="50" fill="currentColor" data-shade="20 0"/></g></g>
+           <g id="square"><path d="M-50-50H50V50H-50Z" fill="#0F0" data-shade="20 0"/></g>)");
     const Rect bounds = box.place("user").bounds();
     EXPECT_NEAR(bounds.x, 45, 1);
     EXPECT_NEAR(bounds.width, 110, 2);
@@ -65,6 +81,11 @@ user: {children: [{use: pair, with: {cloth: "#0F0"}}]}
     EXPECT_EQ(frame.pixel(70, 100), 0xFF00FF00);
     EXPECT_EQ(frame.pixel(150, 100), 0xFFFF0000);
     EXPECT_LT(frame.pixel(138, 100) >> 8U & 0xFFU, 0xE0U);
+
+    box.place("block");
+    const Image& square = box.rig.draw();
+    EXPECT_EQ(square.pixel(300, 100), 0xFF00FF00) << "a path, too, is shaded only along its edge";
+    EXPECT_LT(square.pixel(345, 100) >> 8U & 0xFFU, 0xE0U);
 }
 
 TEST(Library, PuppetsBlendPosesWearCostumesAndCarryProps) {

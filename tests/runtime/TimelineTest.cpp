@@ -133,6 +133,7 @@ hop:
       keys:
         - {9: {x: 80, in: 4, ease: linear}, 13: {x: 0, arc: 30}}
         - {7: {visible: false}}
+    - {name: drop, use: disc, keys: {12: {y: 100, ease: bounce}}}
 )");
     Clip& hop = box.place("hop");
     for (const auto& [frame, at] :
@@ -141,6 +142,11 @@ hop:
         EXPECT_NEAR(hop.child("ball").x(), at.x, 1e-9) << frame;
         EXPECT_NEAR(hop.child("ball").y(), at.y, 1e-9) << frame;
         EXPECT_EQ(hop.child("ball").visible, frame < 7);
+    }
+    // A bounce falls, then rises less after each landing.
+    for (const auto& [frame, y] : {std::pair{3, 25.0}, {5, 100.0}, {7, 75.0}, {9, 100.0}, {10, 93.75}}) {
+        hop.gotoAndStop(frame);
+        EXPECT_NEAR(hop.child("drop").y(), y, 1e-9) << frame;
     }
 }
 
