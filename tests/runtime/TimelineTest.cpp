@@ -57,10 +57,12 @@ far:
   labels: {EARLY: 2, LATE: 6}
   cues: {3: sound skipped, 6: [sound own, stop]}
   children: [{name: guest, on: 5-, cues: {1: sound guest}}]
-# The first newcomer's script jumps to where the second one is gone before its own script could run.
+# The first newcomer's script jumps to where the second one is gone before its own script, or the host's own
+# cue of that frame, could run.
 host:
   frames: 3
   labels: {AWAY: 3}
+  cues: {2: sound left}
   children:
     - {name: jumper, on: 2, frames: 2, cues: {1: [goto AWAY parent]}}
     - {name: never, on: 2, frames: 2, cues: {1: [sound never]}}
@@ -71,6 +73,9 @@ host:
     far.gotoAndPlay("LATE");
     EXPECT_THAT(scripts.take(), ElementsAre("guest", "own"));
     EXPECT_FALSE(far.isPlaying());
+    far.gotoAndPlay("LATE");
+    EXPECT_THAT(scripts.take(), IsEmpty());
+    EXPECT_TRUE(far.isPlaying());
 
     const Clip* guest = far.find("guest");
     far.gotoAndStop(6);
@@ -105,6 +110,7 @@ race:
     EXPECT_EQ(race.child("hidden").x(), 40);
     EXPECT_EQ(race.child("moved").position(), (Point{0, 7}));
     EXPECT_EQ(race.find("moved.taken"), &taken);
+    EXPECT_EQ(race.findObject("moved."), nullptr);
     EXPECT_EQ(taken.x(), 0);
 }
 
@@ -121,6 +127,7 @@ TEST(Timeline, EachStateHasChildrenOfItsOwnInTheirPlaceInTheStack) {
     EXPECT_TRUE(door.child("_in").visible);
     EXPECT_EQ(door.childIndex(door.child("_in")), 1);
     EXPECT_EQ(door.childIndex(added), 2);
+    EXPECT_EQ(added.currentLabel(), "");
 }
 
 TEST(Timeline, KeysRestTravelAndArc) {
@@ -172,6 +179,21 @@ TEST(Timeline, WhatAScriptRemovesLivesUntilTheTickIsOver) {
     EXPECT_TRUE(aliveForListeners);
     EXPECT_FALSE(inner);
     guarded();
+}
+
+TEST(Timeline, ACueWithoutItsTargetIsReportedAndTheNextCuesRun) {
+    Sandbox box(
+        "bad: {frames: 2, cues: {2: [hide nobody, goto NOWHERE kid, sound after]}, children: "
+        "[{name: kid, frames: 2}]}");
+    Scripts scripts;
+    std::vector<std::string> faults;
+    const auto listener =
+        runtime().faulted.connect([&](const std::string& fault) { faults.push_back(fault); });
+    box.place("bad");
+    box.tick();
+    EXPECT_THAT(faults, ElementsAre(testing::HasSubstr("there is no clip at nobody"),
+                                    testing::HasSubstr("there is no frame NOWHERE")));
+    EXPECT_THAT(scripts.take(), ElementsAre("after"));
 }
 
 TEST(Timeline, TimersRunWhileTicksAreStoppedAndDieWithTheirOwner) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Sandbox.h"
+#include "runtime/input/TapButton.h"
 
 namespace fizzwick {
 namespace {
@@ -75,6 +76,29 @@ TEST(Touch, StillBubblesWhenAHandlerRemovesItsTarget) {
         pair.on(PointerType::Press, [&](const PointerEvent& event) { heard = event.target->name; });
     box.rig.tap({0, 0});
     EXPECT_EQ(heard, "a");
+}
+
+TEST(Touch, AButtonTapsOnlyWhenPressedAndReleasedOnItWithoutLeaving) {
+    Sandbox box("pair: {children: [{name: a, use: disc}, {name: b, use: disc, x: 200}]}");
+    Clip& pair = box.place("pair");
+    int taps = 0;
+    const TapButton button(pair.child("a"), [&] { ++taps; });
+    Pointer& pointer = runtime().pointer;
+
+    pointer.press({200, 0});
+    pointer.move({0, 0});
+    pointer.release({0, 0});
+    EXPECT_EQ(taps, 0) << "pressed elsewhere";
+
+    pointer.press({0, 0});
+    pointer.move({200, 0});
+    pointer.move({0, 0});
+    pointer.release({0, 0});
+    EXPECT_EQ(taps, 0) << "left and came back";
+
+    pointer.press({0, 0});
+    pointer.release({0, 0});
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

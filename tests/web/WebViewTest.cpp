@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "runtime/core/Files.h"
 #include "web/RealWeb.h"
@@ -88,6 +90,25 @@ TEST_F(OneView, ReachesNoLocalFileAndAsksBeforeAScriptLeadsAway) {
     EXPECT_TRUE(comesTrue([&] { return !asked.empty(); }));
     EXPECT_THAT(asked, testing::ElementsAre(std::pair(url("/page"), false)));
     EXPECT_EQ(view->location(), "about:blank");
+}
+
+TEST_F(OneView, ATitleReadTooLateDoesNotCompleteTheNextLoad) {
+    // A title that takes its time to read, so that it comes only after the next load has begun.
+    serve("/busy",
+          "<script>Object.defineProperty(document, 'title', {get() { const end = Date.now() + 1500; "
+          "while (Date.now() < end); return 'Busy'; }});</script>");
+    std::vector<std::string> outcomes;  // Here an empty title counts too.
+    std::unique_ptr<WebView> busy = views.create({
+        .completed = [&] { outcomes.push_back(busy->title()); },
+        .failed = [&] { outcomes.emplace_back("failed"); },
+        .mayNavigate = [](const std::string&, bool) { return false; },
+    });
+    busy->loadUrl(url("/busy"));
+    ASSERT_TRUE(comesTrue([&] { return busy->location() == url("/busy"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // The title is being read.
+    busy->loadUrl(url("/page"));
+    EXPECT_TRUE(comesTrue([&] { return !outcomes.empty(); }));
+    EXPECT_THAT(outcomes, testing::ElementsAre("A page"));
 }
 
 TEST_F(OneView, WhenTheProgramDiesOrHangsThePageFailsAndTheNextLoadStartsAnother) {
