@@ -65,7 +65,11 @@ protected:
         channel.reset();
         EXPECT_NEAR(listen(25), LEVEL, 0.02);
 
+        // Ended, and not yet swept away by a poll: a play asked for now is a round of its own, and is heard.
         listen(50);
+        const auto again = recording->play(toneMs - 100, 1, {});
+        EXPECT_NEAR(listen(50), LEVEL, 0.02) << "played again just after it ended";
+        listen(60);
         audio->poll();
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(audio->busy());
@@ -197,6 +201,12 @@ protected:
 
 TEST_F(Streaming, APlayRunsFromItsOffsetCompletesOnceAndIsHeardToItsEnd) {
     playTheEnd();
+}
+
+TEST_F(Streaming, AnOffsetPastTheEndCompletesAtOnce) {
+    const auto channel = recording->play(toneMs + 9000, 1, count);
+    audio->poll();
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Streaming, PlayingAgainOnCompletionRunsOnFromTheStartWithoutGap) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -107,10 +110,14 @@ TEST(Folders, FollowTheXdgRules) {
         setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
         setenv("XDG_CONFIG_HOME", "/config", 1);
         std::cerr << defaultDataDir().string() << ' ' << defaultSettingsFile().string();
+        unsetenv("HOME");  // As under some service managers: then the account's own home is taken.
+        std::cerr << ' ' << defaultDataDir().string();
         std::_Exit(0);
     };
+    const std::string account = getpwuid(getuid())->pw_dir;
     EXPECT_EXIT(check(), testing::ExitedWithCode(0),
-                "/home/player/.local/share/fizzwick /config/fizzwick/settings.yaml");
+                "/home/player/.local/share/fizzwick /config/fizzwick/settings.yaml " + account +
+                    "/.local/share/fizzwick");
 }
 
 TEST(Lock, AdmitsOneCopyAtATimeAndWritesNothing) {

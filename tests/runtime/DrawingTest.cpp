@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <pango/pangofc-font.h>
 
 #include "Sandbox.h"
+#include "headless/ContactSheet.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "runtime/draw/BitmapCache.h"
@@ -403,6 +405,16 @@ TEST(View, ShowsTheWholeStageAndNothingUnpainted) {
     const View wide = View::fit(View::visibleArea(1920, 480), 1920, 480);
     EXPECT_EQ(wide.area, (Rect{-100, 0, 840, 960}));
     EXPECT_EQ(wide.toStage({960, 240}), View::STAGE.center());
+}
+
+// A play's sheet is thinned to so many frames; a short play keeps every one of its own.
+TEST(ContactSheet, ThinsOnlyASheetWithMoreCellsThanItKeeps) {
+    for (const auto& [cells, kept] : std::vector<std::pair<int, int>>{{30, 18}, {5, 5}}) {
+        ContactSheet sheet;
+        for (int cell = 0; cell < cells; ++cell) sheet.add(Image(4, 4), 2, std::to_string(cell));
+        sheet.thinTo(18);
+        EXPECT_EQ(sheet.size(), kept) << cells;
+    }
 }
 
 }  // namespace

@@ -136,6 +136,17 @@ TEST_F(OneView, PointerMovesWhileTheProgramIsBusyAreDroppedRatherThanLosingIt) {
     EXPECT_EQ(program(), busy);
 }
 
+// Anything else that finds the socket full is lost, and so is the program, at once rather than after a
+// silence.
+TEST_F(OneView, AMessageThatFindsNoRoomLosesTheProgramAtOnce) {
+    ASSERT_EQ(load(url("/page")), "A page");
+    kill(program(), SIGSTOP);
+    for (int place = 0; place < 100'000; ++place) views.send({.verb = web::Verb::Place, .view = 1});
+    runtime().poll();
+    EXPECT_EQ(heard, "failed");
+    EXPECT_EQ(program(), 0);
+}
+
 class NoProgram : public OneView {
 protected:
     NoProgram() : OneView("no-such-program") {}
