@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -50,17 +53,42 @@ TEST(BitmapCache, MemoryIsKeptReadyForOneImageOfASize) {
     EXPECT_TRUE(Image::keepReady(1000, 1000));
     EXPECT_TRUE(Image::keepReady(900, 1000));
     EXPECT_EQ(Image::keptBytes(), ready) << "what is kept serves both";
+    const unsigned char* used = nullptr;
     {
         const Image image(1000, 1000);
         EXPECT_EQ(Image::keptBytes(), 0U);
         EXPECT_EQ(image.pixel(999, 999), 0U);
+        used = image.data();
     }
     EXPECT_EQ(Image::keptBytes(), ready) << "let go, it is kept again";
+    {
+        const Image again(1000, 1000);
+        EXPECT_EQ(again.data(), used) << "what is kept is used, not mapped anew";
+    }
     Image::keepFreed(ready + ready / 4);
     { const Image smaller(700, 700); }
     EXPECT_EQ(Image::keptBytes(), ready) << "the larger memory stays, the smaller goes";
     Image::keepFreed(0);
     EXPECT_EQ(Image::keptBytes(), 0U);
+}
+
+// Where the system has no memory to map, none is kept ready: there is nothing more to do, and nothing is held
+// for the next image to take.
+TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
+    Image::keepFreed(8U << 20U);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const rlimit before = limit;
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const bool done = Image::keepReady(1000, 1000);
+    const std::size_t kept = Image::keptBytes();
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(kept, 0U);
+    Image::keepFreed(0);
 }
 
 TEST(BitmapCache, TheCacheIsBounded) {
@@ -162,6 +190,8 @@ TEST(BitmapCache, ABitmapMadeAheadTellsWhatAnotherSizeWouldCost) {
     // Any bitmap takes longer than this to make.
     constexpr double BUDGET_MS = 1e-6;
     EXPECT_TRUE(cache.mayWait(*art, 2, 2, {}, BUDGET_MS));
+    EXPECT_FALSE(cache.mayWait(*art, 2, 2, {}, 1e9)) << "there is time to make it";
+    EXPECT_FALSE(cache.mayWait(*art, 1, 1, {}, BUDGET_MS)) << "a bitmap of its size is at hand";
     const BitmapCache::Near near = cache.getNear(art, 2, {}, BUDGET_MS);
     EXPECT_EQ(near.scale, 1) << "the bitmap made ahead stands in";
 }

@@ -34,6 +34,7 @@ TEST(Drawing, ColoursAlphaAndMasksReachThePixels) {
         {"{use: disc, tint: \"#00F\", tinted: 1}", 0xFF0000FF},
         {"{alpha: 0.5, children: [{use: disc}, {use: disc}]}", 0xFF800000},
         {"{use: disc, mask: ring}", 0xFF000000},
+        {"{use: disc, mask: [0, 0, 0, 0]}", 0xFF000000},
         {"{use: ring, halo: 45}", 0xFFFFFFFF},
     };
     for (const auto& [child, color] : cases) {
@@ -131,18 +132,19 @@ TEST(Drawing, ACapturedPictureStaysAsItWasAndIsSharpWhenEnlarged) {
 }
 
 // A body painted as one picture and then turned and sized looks as its parts would, only a shade softer; past
-// the sizes where it would not, it is painted part by part.
+// the sizes where it would not, and at rest, even between pixels, it is painted part by part.
 TEST(Drawing, ABodyPaintedWholeLooksAsItsPartsWould) {
-    for (const auto& [scale, rotation, alpha] : {std::tuple{0.62, 0.0, 1.0},
-                                                 {0.93, 11.0, 1.0},
-                                                 {1.2, -7.0, 0.6},
-                                                 {0.3, 20.0, 1.0},
-                                                 {2.0, 0.0, 1.0}}) {
+    for (const auto& [scale, rotation, alpha, x] : {std::tuple{0.62, 0.0, 1.0, 300.0},
+                                                    {0.93, 11.0, 1.0, 300.0},
+                                                    {1.2, -7.0, 0.6, 300.0},
+                                                    {0.3, 20.0, 1.0, 300.0},
+                                                    {2.0, 0.0, 1.0, 300.0},
+                                                    {1.0, 0.0, 1.0, 300.4}}) {
         std::array<std::vector<std::uint32_t>, 2> frames;
         for (const bool whole : {false, true}) {
-            Sandbox box("body: {children: [{x: 300, y: 400, whole: " + std::string(whole ? "true" : "false") +
-                        ", scale: " + std::to_string(scale) + ", rot: " + std::to_string(rotation) +
-                        ", alpha: " + std::to_string(alpha) +
+            Sandbox box("body: {children: [{x: " + std::to_string(x) + ", y: 400, whole: " +
+                        std::string(whole ? "true" : "false") + ", scale: " + std::to_string(scale) +
+                        ", rot: " + std::to_string(rotation) + ", alpha: " + std::to_string(alpha) +
                         ", children: [{box: [-150, -100, 300, 200], color: \"#EEDD88\"}, {use: disc}, "
                         "{use: ring, x: 90, y: 40, rot: 30}, {use: disc, x: -30, y: -20, scale: 0.6, mask: "
                         "ring}]}]}");
@@ -162,7 +164,7 @@ TEST(Drawing, ABodyPaintedWholeLooksAsItsPartsWould) {
         }
         EXPECT_LT(worst, 100) << scale << " at " << rotation;
         EXPECT_EQ(frames[0][400 * 640 + 300], frames[1][400 * 640 + 300]) << scale;
-        if (scale > 1.5 || scale < 0.4) {
+        if (scale > 1.5 || scale < 0.4 || (scale == 1 && rotation == 0)) {
             EXPECT_EQ(worst, 0) << scale;
         } else {
             EXPECT_GT(worst, 0) << scale << " was not painted whole";

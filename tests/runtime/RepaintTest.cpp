@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "Sandbox.h"
+#include "runtime/draw/Damage.h"
 #include "runtime/draw/Look.h"
 
 namespace fizzwick {
@@ -145,6 +147,18 @@ panning:
     }
 }
 
+// A pan is what most of the art moved by alike. Art that stayed put, or too little of it that moved, is none.
+TEST(Repaint, APanIsFoundOnlyWhereEnoughArtMovedAlike) {
+    const Stamp still{.look = 1, .shape = 7, .box = {0, 0, 100, 100}, .whole = {0, 0, 100, 100}};
+    Stamp moved = still;
+    moved.box.x = moved.whole.x = 10;
+    const std::array before{still};
+    const std::array after{moved};
+    EXPECT_EQ(scrollBetween(before, after, 5000), (Point{10, 0}));
+    EXPECT_EQ(scrollBetween(before, after, 20000), std::nullopt) << "too little of it moved";
+    EXPECT_EQ(scrollBetween(before, before, 1), std::nullopt) << "nothing moved";
+}
+
 // Art on whole pixels that a pan has moved is found in the last frame by its shape, which knows its place
 // within a pixel only so finely. It must then be painted exactly as many pixels on, even from a place a
 // hair under a half.
@@ -210,8 +224,13 @@ grower:
 }
 
 // A group fading in may leave its art for later while it is faint; once it is not, everything is there.
+// Upright and turned art take different roads to their bitmaps. (Turned art that has a bitmap at another size
+// stands in with that for a few frames instead, so the turned group shows art seen nowhere else.)
 TEST(Repaint, FaintArtWaitsForItsBitmapsOnlyWhileItIsFaint) {
-    Sandbox box(R"(
+    for (const auto& [turn, children] :
+         {std::pair{"0", "[{use: disc}, {use: ring, x: 60, scale: 1.5}, {use: disc, y: 120, scale: 0.7}]"},
+          {"12", "[{use: ring, x: 60, scale: 1.5}]"}}) {
+        Sandbox box(std::string(R"(
 fader:
   frames: 30
   children:
@@ -221,19 +240,21 @@ fader:
       on: 3-
       alpha: 0.05
       keys: {3: {alpha: 0.05}, 14: {alpha: 1, ease: linear}}
-      children: [{use: disc}, {use: ring, x: 60, scale: 1.5}, {use: disc, y: 120, scale: 0.7}])");
-    box.place("fader");
-    Renderer paced(box.rig.renderer().view());
-    paced.setRasterBudget(0);
-    int late = 0;
-    for (int tick = 1; tick <= 16; ++tick) {
-        box.tick();
-        if (drawBesideWhole(paced, tick).differingRows > 0) {
-            ++late;
-            EXPECT_LT(tick, 7) << "the group is no longer faint";
+      rot: )") + turn +
+                    "\n      children: " + children);
+        box.place("fader");
+        Renderer paced(box.rig.renderer().view());
+        paced.setRasterBudget(0);
+        int late = 0;
+        for (int tick = 1; tick <= 16; ++tick) {
+            box.tick();
+            if (drawBesideWhole(paced, tick).differingRows > 0) {
+                ++late;
+                EXPECT_LT(tick, 7) << "the group is no longer faint, turned " << turn;
+            }
         }
+        EXPECT_GT(late, 0) << "nothing waited, turned " << turn;
     }
-    EXPECT_GT(late, 0) << "nothing waited";
 }
 
 // Faint art that comes to rest larger, as a spreading wave does at the end of its tween, waits too if the
