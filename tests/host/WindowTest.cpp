@@ -34,6 +34,18 @@ struct WindowOnScreen {
     WindowEvents events{window, rig.runtime, rig.native.phone};
 };
 
+void xdotool(const std::string& display, const std::vector<std::string>& command) {
+    std::vector<std::string> line{"DISPLAY=" + display, "xdotool"};
+    line.insert(line.end(), command.begin(), command.end());
+    Process(line).exitCode();
+}
+
+/// Runs the xdotool commands on the game's window, which they name `%1`.
+void onTheWindow(const std::string& display, std::vector<std::string> command) {
+    command.insert(command.begin(), {"search", "--name", "^Fizzwick$"});
+    xdotool(display, command);
+}
+
 /// The pixels of the window that differ from `frame`, as the X server has them.
 int differencesFrom(const std::string& display, const Image& frame) {
     Process search({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$"});
@@ -77,9 +89,7 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     // There and back: the surface that comes back may stand where the first one stood.
     for (const int width : {300, 240}) {
         const int height = width * 3 / 2;
-        Process({"DISPLAY=" + on.display, "xdotool", "search", "--name", "^Fizzwick$", "windowsize",
-                 std::to_string(width), std::to_string(height)})
-            .exitCode();
+        onTheWindow(on.display, {"windowsize", std::to_string(width), std::to_string(height)});
         for (int i = 0; i < 100 && on.window.view().width != width; ++i) settle();
         ASSERT_EQ(on.window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
@@ -111,18 +121,6 @@ TEST(Window, APressBesideThePictureTouchesNothing) {
     click(static_cast<int>(shown.center().x), 180);
     on.events.wait(0);
     EXPECT_EQ(presses, 1);
-}
-
-void xdotool(const std::string& display, const std::vector<std::string>& command) {
-    std::vector<std::string> line{"DISPLAY=" + display, "xdotool"};
-    line.insert(line.end(), command.begin(), command.end());
-    Process(line).exitCode();
-}
-
-/// Runs the xdotool commands on the game's window, which they name `%1`.
-void onTheWindow(const std::string& display, std::vector<std::string> command) {
-    command.insert(command.begin(), {"search", "--name", "^Fizzwick$"});
-    xdotool(display, command);
 }
 
 // A window hidden while the button is held never hears of its release, and SDL then drops the next real press
