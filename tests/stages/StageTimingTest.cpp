@@ -1,9 +1,15 @@
+#include <string>
+
 #include "stages/SteppedPlay.h"
 
 namespace fizzwick {
 namespace {
 
 using StageTimingTest = SteppedPlay;
+
+/// Stage 2 as far as the ugly man's door, opened with his key, the music in hand.
+const std::string UGLY_MANS_DOOR_OPEN =
+    "stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc";
 
 TEST_F(StageTimingTest, TheBrothersGameIsHeardOnHisScreenForAsLongAsHePlays) {
     const auto heard = [this] { return player.game().rig.audio.isPlaying("RetroGameSound"); };
@@ -72,7 +78,7 @@ TEST_F(StageTimingTest, ThePrankEndsOnASingleBoke) {
 // On his way the ugly man opens doors that already stand open. Only his own door moves: it opens as he
 // dashes out and shuts behind him when he is home.
 TEST_F(StageTimingTest, ADoorIsHeardOnlyWhenItMoves) {
-    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc");
+    run(UGLY_MANS_DOOR_OPEN);
     int doorSounds = 0;
     const Connection counting = countStarts("DoorOpenSound", doorSounds);
     run("drag CD room4_mc\nawait busa_to_floor1\nawait door1_mc shut");
@@ -81,8 +87,7 @@ TEST_F(StageTimingTest, ADoorIsHeardOnlyWhenItMoves) {
 
 // Turning back on the last frames of the climb must not land him on the walk's resting frame.
 TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
-    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc\n"
-        "drag CD room4_mc");
+    run(UGLY_MANS_DOOR_OPEN + "\ndrag CD room4_mc");
     for (const int frame : {2, 40, 68, 69, 70, 71}) {
         SCOPED_TRACE(frame);
         run("await busa_to_floor2 " + std::to_string(frame));
@@ -96,8 +101,8 @@ TEST_F(StageTimingTest, TheUglyManGetsHomeWhereverTheMusicStops) {
 // The girl the handsome man leads off still plays out her swoon after the clear, and must not then be
 // carried off as she is when the hero runs into her alone.
 TEST_F(StageTimingTest, AfterTheHandsomeMansClearTheGirlIsNotCarriedOff) {
-    run("stage 2\ntap door0_mc\ntap room0_mc\ntap room0_mc\ntap cd_mc\ndrag KEY room4_mc\ntap door4_mc\n"
-        "drag CD room4_mc\nawait door1_mc open\ntap room1_mc\ntap door2_mc\nwait 20\n"
+    run(UGLY_MANS_DOOR_OPEN +
+        "\ndrag CD room4_mc\nawait door1_mc open\ntap room1_mc\ntap door2_mc\nwait 20\n"
         "drag ITACHOCO room2_mc\nawait door3_mc open\nwait 20\ntap room3_mc\n"
         "drag IKEMEN butsukari_area\ntap susumu_btn\nexpect clear 5\nawait dekami_korobi_hore2 102\nwait 60");
     EXPECT_FALSE(clip("gameover_mc1").visible);
