@@ -150,8 +150,9 @@ TEST(Drawing, ABodyPaintedWholeLooksAsItsPartsWould) {
                         "ring}]}]}");
             box.place("body");
             const Image& frame = box.rig.draw();
-            for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) frames[whole ? 1 : 0].push_back(frame.pixel(x, y));
+            for (int row = 0; row < frame.height(); ++row) {
+                for (int column = 0; column < frame.width(); ++column)
+                    frames[whole ? 1 : 0].push_back(frame.pixel(column, row));
             }
         }
         // Softer edges differ by a few dozen levels; a part out of place or missing would by hundreds.

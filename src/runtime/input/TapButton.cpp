@@ -14,7 +14,7 @@ TapButton::TapButton(DisplayObject& button, std::function<void()> onTap, double 
         if (!pressed_) return;
         setPressed(false);
         // A copy, since the tap may end what owns the button.
-        if (const auto onTap = onTap_) onTap();
+        if (const auto tap = onTap_) tap();
     });
 }
 
