@@ -107,12 +107,7 @@ TEST(Drawing, RecolouringTransformsEveryPremultipliedPixel) {
                     expected |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value), 0, alpha))
                                 << (8 * i);
                 }
-                const std::uint32_t got = tinted.pixel(x, y);
-                for (int i = 0; i < 4; ++i) {
-                    if (std::abs(static_cast<int>(got >> (8 * i) & 0xFF) -
-                                 static_cast<int>(expected >> (8 * i) & 0xFF)) > 1)
-                        ++wrong;
-                }
+                if (channelGap(tinted.pixel(x, y), expected) > 1) ++wrong;
             }
         }
         EXPECT_EQ(wrong, 0) << color.redMultiplier << " " << color.redOffset;
@@ -157,12 +152,8 @@ TEST(Drawing, ABodyPaintedWholeLooksAsItsPartsWould) {
         }
         // Softer edges differ by a few dozen levels; a part out of place or missing would by hundreds.
         int worst = 0;
-        for (std::size_t i = 0; i < frames[0].size(); ++i) {
-            for (const unsigned shift : {0U, 8U, 16U}) {
-                worst = std::max(worst, std::abs(static_cast<int>(frames[0][i] >> shift & 0xFFU) -
-                                                 static_cast<int>(frames[1][i] >> shift & 0xFFU)));
-            }
-        }
+        for (std::size_t i = 0; i < frames[0].size(); ++i)
+            worst = std::max(worst, channelGap(frames[0][i], frames[1][i]));
         EXPECT_LT(worst, 100) << scale << " at " << rotation;
         EXPECT_EQ(frames[0][400 * 640 + 300], frames[1][400 * 640 + 300]) << scale;
         if (scale > 1.5 || scale < 0.4 || (scale == 1 && rotation == 0)) {
@@ -324,13 +315,8 @@ TEST(Drawing, AHaloIsTheSilhouetteStampedAllRound) {
         }
         int worst = 0;
         for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 300; ++x) {
-                for (unsigned shift = 0; shift < 32; shift += 8) {
-                    const int one = static_cast<int>(images[0].pixel(x, y) >> shift & 0xFFU);
-                    const int other = static_cast<int>(images[1].pixel(x, y) >> shift & 0xFFU);
-                    worst = std::max(worst, std::abs(one - other));
-                }
-            }
+            for (int x = 0; x < 300; ++x)
+                worst = std::max(worst, channelGap(images[0].pixel(x, y), images[1].pixel(x, y)));
         }
         EXPECT_LE(worst, 5) << "at " << scale << " turned " << degrees;
     }

@@ -26,14 +26,6 @@ constexpr const char* WALL = R"(
 // that was out by even half a pixel would differ by far more.
 constexpr int LEEWAY = 24;
 
-int channelGap(std::uint32_t a, std::uint32_t b) {
-    int gap = 0;
-    for (unsigned shift = 0; shift < 32; shift += 8)
-        gap = std::max(
-            gap, std::abs(static_cast<int>((a >> shift) & 0xFFU) - static_cast<int>((b >> shift) & 0xFFU)));
-    return gap;
-}
-
 // Only the part of large art that a picture shows is rasterised for it; that part must land where the whole
 // would.
 TEST(Picture, AWindowOntoLargeArtLooksLikeTheArtThere) {

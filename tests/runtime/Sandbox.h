@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +43,15 @@ private:
         return folder_.path();
     }
 };
+
+/// The most that any channel of one pixel differs from the other's.
+inline int channelGap(std::uint32_t a, std::uint32_t b) {
+    int gap = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8)
+        gap = std::max(
+            gap, std::abs(static_cast<int>((a >> shift) & 0xFFU) - static_cast<int>((b >> shift) & 0xFFU)));
+    return gap;
+}
 
 /// How many rows of two pictures of one size differ anywhere.
 inline int differingRows(const Image& a, const Image& b) {
