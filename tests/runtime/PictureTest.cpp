@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
