@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "Sandbox.h"
 #include "runtime/assets/ClipDef.h"
 #include "runtime/display/Puppet.h"
@@ -109,6 +111,22 @@ act:
         EXPECT_NEAR(act.bounds().center().x, hand.x, 1) << frame;
         EXPECT_NEAR(act.bounds().center().y, hand.y, 1) << frame;
     }
+}
+
+// The puppet keeps its own parts: one taken off behind its back is a plain error when it next acts, not a
+// part used after it is gone.
+TEST(Library, APuppetPartTakenOffByAnotherIsAnErrorNotADanglingPart) {
+    Sandbox box(R"(
+doll: {bones: {hip: {art: disc}}, poses: {stand: {}, turn: {hip: 90}}}
+act:
+  frames: 5
+  children: [{name: doll, puppet: doll, keys: {5: {pose: turn}}}]
+)");
+    Clip& act = box.place("act");
+    auto& doll = act.childAs<Puppet>("doll");
+    doll.removeChild(doll.childAt(0));
+    runtime().sweep();
+    EXPECT_THROW(doll.act(5), std::logic_error);
 }
 
 // Parts are dressed again only when their art or its colours change, whichever look the colours come from.

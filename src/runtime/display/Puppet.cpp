@@ -84,7 +84,10 @@ Puppet::Puppet(std::shared_ptr<const Acting> acting)
       def_(*acting_->puppet),
       ticks_(acting_->offbeat % (BLINK_PERIOD - 20) + BLINK_TICKS) {
     smooth = true;
-    for (std::size_t i = 0; i < def_.bones.size(); ++i) parts_.push_back(&add<Part>());
+    for (std::size_t i = 0; i < def_.bones.size(); ++i) {
+        parts_.push_back(std::make_shared<Part>());
+        addChild(parts_.back());
+    }
 }
 
 void Puppet::act(int frame) {
@@ -165,10 +168,13 @@ const Matrix& Puppet::matrixOf(std::vector<Joint>& joints, int bone) const {
 }
 
 Puppet::Held* Puppet::hold(int bone, const Prop& prop) {
-    Held*& held = held_[bone];
+    std::shared_ptr<Held>& held = held_[bone];
     if (held != nullptr && held->definition() != prop.clip.get()) removeChild(*std::exchange(held, nullptr));
-    if (held == nullptr && prop.clip != nullptr) held = &add<Held>(prop.clip);
-    return held;
+    if (held == nullptr && prop.clip != nullptr) {
+        held = std::make_shared<Held>(prop.clip);
+        addChild(held);
+    }
+    return held.get();
 }
 
 bool Puppet::isBlinking() const {
@@ -211,9 +217,10 @@ void Puppet::arrange() {
                 stack.emplace_back(prop.z.value_or(z), held);
             }
         }
-        parts_[bone]->joint = matrix;
-        parts_[bone]->wear(joints[bone].look);
-        stack.emplace_back(z, parts_[bone]);
+        Part& part = *parts_[bone];
+        part.joint = matrix;
+        part.wear(joints[bone].look);
+        stack.emplace_back(z, &part);
     }
     // By depth, bones with the same depth in their order. Depths seldom change, so the stack is nearly in
     // order and an insertion sort does little work and needs no memory.

@@ -61,8 +61,9 @@ private:
 
     std::shared_ptr<const Acting> acting_;  ///< It holds the definition.
     const PuppetDef& def_;
-    std::vector<Part*> parts_;  ///< By bone.
-    std::map<int, Held*> held_;
+    // Shared with the puppet's children, so that a part taken off by someone else is never left dangling.
+    std::vector<std::shared_ptr<Part>> parts_;  ///< By bone.
+    std::map<int, std::shared_ptr<Held>> held_;
     std::optional<int> frame_;
     int ticks_;
     Running running_;
