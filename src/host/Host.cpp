@@ -61,11 +61,7 @@ void Host::showIcon() {
 }
 
 bool Host::tickIfDue() {
-    const auto now = static_cast<double>(clock_.elapsedMs());
-    if (now < nextTickMs_) return false;
-    // Small delays are made up. After a stall or a suspension the game goes on from here instead of racing.
-    const double period = 1000.0 / runtime_.tickRate();
-    nextTickMs_ = (now - nextTickMs_ > period ? now : nextTickMs_) + period;
+    if (!pace_.take(static_cast<double>(clock_.elapsedMs()), runtime_.tickRate())) return false;
     runtime_.tick();
     return true;
 }
@@ -78,7 +74,7 @@ std::optional<int> Host::idleMs() const {
     if (runtime_.exitCode()) return 0;
     const auto now = static_cast<double>(clock_.elapsedMs());
     double wake = HUGE_VAL;
-    if (runtime_.tickRate() > 0) wake = nextTickMs_;
+    if (runtime_.tickRate() > 0) wake = pace_.nextMs();
     if (const auto due = runtime_.timers.nextDueMs(); due >= 0)
         wake = std::min(wake, static_cast<double>(due));
     if (portsBusy()) wake = std::min(wake, now + PORT_POLL_MS);

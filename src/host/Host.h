@@ -12,6 +12,7 @@
 #include "host/QuitOnSignal.h"
 #include "host/Speakers.h"
 #include "host/SystemClock.h"
+#include "host/TickPace.h"
 #include "host/Window.h"
 #include "host/WindowEvents.h"
 #include "host/web/RemoteWebViews.h"
@@ -54,7 +55,7 @@ private:
     NativeSides native_;
     Runtime runtime_;
     WindowEvents events_{window_, runtime_, native_.phone};
-    double nextTickMs_ = 0;
+    TickPace pace_;
 };
 
 }  // namespace fizzwick
