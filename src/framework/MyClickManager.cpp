@@ -16,6 +16,7 @@ public:
     TouchHandler onRelease;
     TouchHandler onMove;
     TouchHandler onRollOut;
+    TouchHandler onRollOver;
     bool pressable = false;
     bool takesAnyRelease = false;
     bool clickFlg = true;
@@ -23,6 +24,7 @@ public:
     double downMeido = 0;
     double defaultMeido = 0;
     int key = 0;
+    int keySub = 0;
 
     MyClick& listen() {
         if (!listeners_.empty()) return *this;
@@ -30,12 +32,13 @@ public:
         listenTo(PointerType::Release, &MyClick::released);
         listenTo(PointerType::Move, &MyClick::moved);
         listenTo(PointerType::RollOut, &MyClick::rolledOut);
+        listenTo(PointerType::RollOver, &MyClick::rolledOver);
         return *this;
     }
 
     void detach() {
         listeners_.clear();
-        onPress = onRelease = onMove = onRollOut = {};
+        onPress = onRelease = onMove = onRollOut = onRollOver = {};
         pressable = takesAnyRelease = false;
     }
 
@@ -80,6 +83,8 @@ private:
         onRollOut.call(event);
     }
 
+    void rolledOver(const PointerEvent& event) { onRollOver.call(event); }
+
     std::vector<Connection> listeners_;
 };
 
@@ -117,13 +122,26 @@ void MyClickManager::addEventListenerOut(DisplayObject& object, TouchHandler onR
     entryOf(object).listen().onRollOut = std::move(onRollOut);
 }
 
+void MyClickManager::addEventListenerOver(DisplayObject& object, TouchHandler onRollOver) {
+    entryOf(object).listen().onRollOver = std::move(onRollOver);
+}
+
 void MyClickManager::setKey(DisplayObject& object, int key) {
     entryOf(object).key = key;
+}
+
+void MyClickManager::setKeySUB(DisplayObject& object, int key) {
+    entryOf(object).keySub = key;
 }
 
 int MyClickManager::getKey(const PointerEvent& event) const {
     const MyClick* entry = find(event.target);
     return entry != nullptr ? entry->key : 0;
+}
+
+int MyClickManager::getKeySUB(const PointerEvent& event) const {
+    const MyClick* entry = find(event.target);
+    return entry != nullptr ? entry->keySub : 0;
 }
 
 void MyClickManager::setDownMeido(const DisplayObject& object, double brightness) {
@@ -139,6 +157,11 @@ void MyClickManager::setDefaultMeido(const DisplayObject& object, double brightn
 
 void MyClickManager::setClickFlg(const DisplayObject& object, bool acceptsPresses) {
     if (MyClick* entry = find(&object)) entry->clickFlg = acceptsPresses;
+}
+
+bool MyClickManager::getClickFlg(const DisplayObject& object) const {
+    const MyClick* entry = find(&object);
+    return entry == nullptr || entry->clickFlg;
 }
 
 void MyClickManager::removeEventListener(const DisplayObject& object) {

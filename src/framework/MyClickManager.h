@@ -52,16 +52,22 @@ public:
     void addEventListenerMove(DisplayObject& object, TouchHandler onMove);
     /// The pointer leaves the pressed object, which needs a press or release handler too.
     void addEventListenerOut(DisplayObject& object, TouchHandler onRollOut);
+    /// The pointer comes onto the object, pressed or not.
+    void addEventListenerOver(DisplayObject& object, TouchHandler onRollOver);
 
     /// Tags let one handler serve many objects. Setting one registers the object.
     void setKey(DisplayObject& object, int key);
+    void setKeySUB(DisplayObject& object, int key);
     /// The tag of the event's innermost target; 0 if that is not registered.
     int getKey(const PointerEvent& event) const;
+    int getKeySUB(const PointerEvent& event) const;
 
     // These do nothing for an object that is not registered.
     void setDownMeido(const DisplayObject& object, double brightness);
     void setDefaultMeido(const DisplayObject& object, double brightness);
     void setClickFlg(const DisplayObject& object, bool acceptsPresses);
+    /// True for an object that is not registered, as for a new entry.
+    bool getClickFlg(const DisplayObject& object) const;
 
     void removeEventListener(const DisplayObject& object);
     /// Drops every entry below the container. Its own entry loses its handlers and keeps its tags.

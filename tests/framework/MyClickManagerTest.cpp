@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "headless/Headless.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
@@ -68,6 +72,27 @@ TEST_F(Touches, TapAndPressHandlersReplaceEachOtherAndTheRestStay) {
     EXPECT_EQ(stroke(), "dudmo");
     clicks.setClickFlg(button, false);
     EXPECT_EQ(stroke(), "");
+    EXPECT_FALSE(clicks.getClickFlg(button));
+    EXPECT_TRUE(clicks.getClickFlg(panel)) << "not registered";
+}
+
+// Pressed or not, and whatever else is registered or refused.
+TEST_F(Touches, ARollOverHandlerHearsThePointerComeOntoTheObject) {
+    clicks.addEventListenerOver(button, note('v'));
+    finger.move(OFF);
+    finger.move(ON);
+    finger.move({60, 60});
+    EXPECT_EQ(std::exchange(log, {}), "v");
+    clicks.addEventListener(button, note('t'));
+    clicks.setClickFlg(button, false);
+    finger.press(OFF);
+    finger.move(ON);
+    finger.release(ON);
+    EXPECT_EQ(std::exchange(log, {}), "v");
+    clicks.removeEventListenerAll(panel);
+    finger.move(OFF);
+    finger.move(ON);
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(Touches, AReleaseHandlerNeedsNoPressAndACancelledPressIsNoTap) {
@@ -91,14 +116,17 @@ TEST_F(Touches, AnUnseenObjectIsNotTintedAndOneThatSlipsAwayIsFound) {
     EXPECT_EQ(clicks.searchUpErrorMC(), &button);
 }
 
-TEST_F(Touches, TheKeyIsThatOfTheInnermostTarget) {
-    std::vector<int> keys;
-    clicks.addEventListener(panel, [&](const PointerEvent& event) { keys.push_back(clicks.getKey(event)); });
+TEST_F(Touches, TheKeysAreThoseOfTheInnermostTarget) {
+    std::vector<std::pair<int, int>> keys;
+    clicks.addEventListener(panel, [&](const PointerEvent& event) {
+        keys.emplace_back(clicks.getKey(event), clicks.getKeySUB(event));
+    });
     clicks.setKey(panel, 7);
+    clicks.setKeySUB(panel, 9);
     rig.tap(ON);
     panel.touchChildren = false;
     rig.tap(ON);
-    EXPECT_EQ(keys, (std::vector{0, 7}));
+    EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{0, 0}, {7, 9}}));
 }
 
 TEST_F(Touches, AHandlerMayDropEverythingBelowAContainer) {
