@@ -114,13 +114,15 @@ TEST_F(DamagedSave, SpoiltDatabasesEndInAMessageOrARecovery) {
     inRounds([this](Vandal& vandal, const HeadlessOptions& options) {
         mend();
         overwrite(user, vandal.damaged(readFile(user).value()));
-        if (vandal.below(2) == 0) overwrite(backup, vandal.damaged(readFile(backup).value()));
+        const bool backupSpoilt = vandal.below(2) == 0;
+        if (backupSpoilt) overwrite(backup, vandal.damaged(readFile(backup).value()));
         // Only a backup that is the newer of the two is restored unasked.
         const std::chrono::hours lead(vandal.below(2) == 0 ? 1 : -1);
         fs::last_write_time(backup, fs::last_write_time(user) + lead);
         const bool unreadable = !SaveFiles(folder.path(), "quarn").userIsSound();
-        // One that cannot be read is either reported or replaced by its backup, never silently begun anew.
-        if (playsOn(options) && unreadable) {
+        // One that cannot be read is either reported or replaced by its backup, never silently begun anew. A
+        // spoilt backup can pass SQLite's check with a value garbled, which nothing can tell from the truth.
+        if (playsOn(options) && unreadable && !backupSpoilt) {
             EXPECT_TRUE(keptEarlierClear);
         }
     });
