@@ -111,6 +111,10 @@ TEST_F(Store, AFailedStatementStoresNothingAndShowsItsValuesLiterally) {
     store.data.erase("taken");
     store.flush();
     EXPECT_EQ(plainSql(user, "SELECT key FROM etc_data_quarn"), "taken|");
+    // A store opened after the message reads nothing, though its table holds a row.
+    plainSql(
+        user,
+        "CREATE TABLE etc_data_late (key, value, type); INSERT INTO etc_data_late VALUES ('k', '1', 'P')");
     EXPECT_TRUE(backEnd->getLocal("late").data.empty());
 }
 
