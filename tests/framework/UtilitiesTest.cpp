@@ -58,6 +58,9 @@ TEST(Utilities, ThePictureTestCountsTransparentPixelsOfTheUnscaledPicture) {
     holder.moveTo(200, 200);
     holder.setScale(2);
     EXPECT_TRUE(MyFuncs::hitTestPointAlpha(&holder, {240, 240}, &stage));
+    EXPECT_TRUE(MyFuncs::hitTestPointAlpha(&holder, {200, 249.5}, &stage));
+    EXPECT_FALSE(MyFuncs::hitTestPointAlpha(&holder, {250, 240}, &stage)) << "just past the last column";
+    EXPECT_FALSE(MyFuncs::hitTestPointAlpha(&holder, {240, 250}, &stage));
     EXPECT_FALSE(MyFuncs::hitTestPointAlpha(&holder, {260, 260}, &stage));
     EXPECT_FALSE(MyFuncs::hitTestPointAlpha(nullptr, {240, 240}, &stage));
 }

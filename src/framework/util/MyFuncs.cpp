@@ -31,8 +31,11 @@ bool hitTestPointAlpha(const Container* container, Point point, const DisplayObj
     const Rect bounds = container->bounds(*space);
     return std::ranges::any_of(container->children(), [&](const auto& child) {
         const auto* bitmap = dynamic_cast<const Bitmap*>(child.get());
-        return bitmap != nullptr && bitmap->picture &&
-               Rect{bounds.x, bounds.y, bitmap->picture->width(), bitmap->picture->height()}.contains(point);
+        if (bitmap == nullptr || !bitmap->picture) return false;
+        // A picture w pixels wide covers x to x + w, that last edge not included.
+        const double right = bounds.x + bitmap->picture->width();
+        const double bottom = bounds.y + bitmap->picture->height();
+        return bounds.x <= point.x && point.x < right && bounds.y <= point.y && point.y < bottom;
     });
 }
 
