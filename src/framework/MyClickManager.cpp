@@ -1,6 +1,7 @@
 #include "framework/MyClickManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/Runtime.h"
 
@@ -27,17 +28,22 @@ public:
     int keySub = 0;
 
     MyClick& listen() {
-        if (!listeners_.empty()) return *this;
+        if (std::exchange(listening_, true)) return *this;
         listenTo(PointerType::Press, &MyClick::pressed);
         listenTo(PointerType::Release, &MyClick::released);
         listenTo(PointerType::Move, &MyClick::moved);
         listenTo(PointerType::RollOut, &MyClick::rolledOut);
-        listenTo(PointerType::RollOver, &MyClick::rolledOver);
+        return *this;
+    }
+    /// Apart, since few objects want to hear the pointer roll over them.
+    MyClick& listenForRollOver() {
+        if (!std::exchange(hearsRollOver_, true)) listenTo(PointerType::RollOver, &MyClick::rolledOver);
         return *this;
     }
 
     void detach() {
         listeners_.clear();
+        listening_ = hearsRollOver_ = false;
         onPress = onRelease = onMove = onRollOut = onRollOver = {};
         pressable = takesAnyRelease = false;
     }
@@ -86,6 +92,8 @@ private:
     void rolledOver(const PointerEvent& event) { onRollOver.call(event); }
 
     std::vector<Connection> listeners_;
+    bool listening_ = false;
+    bool hearsRollOver_ = false;
 };
 
 void MyClickManager::addEventListener(DisplayObject& object, TouchHandler onTap) {
@@ -123,7 +131,7 @@ void MyClickManager::addEventListenerOut(DisplayObject& object, TouchHandler onR
 }
 
 void MyClickManager::addEventListenerOver(DisplayObject& object, TouchHandler onRollOver) {
-    entryOf(object).listen().onRollOver = std::move(onRollOver);
+    entryOf(object).listenForRollOver().onRollOver = std::move(onRollOver);
 }
 
 void MyClickManager::setKey(DisplayObject& object, int key) {

@@ -84,6 +84,8 @@ TEST_F(Touches, ARollOverHandlerHearsThePointerComeOntoTheObject) {
     finger.move({60, 60});
     EXPECT_EQ(std::exchange(log, {}), "v");
     clicks.addEventListener(button, note('t'));
+    rig.tap(ON);
+    EXPECT_EQ(std::exchange(log, {}), "t") << "it still takes taps";
     clicks.setClickFlg(button, false);
     finger.press(OFF);
     finger.move(ON);
