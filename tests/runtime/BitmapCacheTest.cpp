@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -72,10 +74,8 @@ TEST(BitmapCache, MemoryIsKeptReadyForOneImageOfASize) {
     EXPECT_EQ(Image::keptBytes(), 0U);
 }
 
-// Where the system has no memory to map, none is kept ready: there is nothing more to do, and nothing is held
-// for the next image to take.
-TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
-    Image::keepFreed(8U << 20U);
+// Runs `act` where the process may take no more memory than it has, and then lifts the limit again.
+void withNoMemoryToSpare(const std::function<void()>& act) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
     const rlimit before = limit;
@@ -83,12 +83,39 @@ TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
     std::ifstream("/proc/self/statm") >> pages;
     limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-    const bool done = Image::keepReady(1000, 1000);
-    const std::size_t kept = Image::keptBytes();
+    act();
     ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+}
+
+// Where the system has no memory to map, none is kept ready: there is nothing more to do, and nothing is held
+// for the next image to take.
+TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
+    Image::keepFreed(8U << 20U);
+    bool done = false;
+    std::size_t kept = 0;
+    withNoMemoryToSpare([&] {
+        done = Image::keepReady(1000, 1000);
+        kept = Image::keptBytes();
+    });
     EXPECT_TRUE(done);
     EXPECT_EQ(kept, 0U);
     Image::keepFreed(0);
+}
+
+// An image that the system has no memory for is an error that says so, mapped in small pages or in huge ones,
+// never an image over nothing that the first stroke would crash on.
+TEST(BitmapCache, AnImageThatNoMemoryCanHoldIsAnError) {
+    for (const int side : {1000, 2000}) {
+        bool refused = false;
+        withNoMemoryToSpare([&] {
+            try {
+                const Image image(side, side);
+            } catch (const std::runtime_error&) {
+                refused = true;
+            }
+        });
+        EXPECT_TRUE(refused) << side;
+    }
 }
 
 TEST(BitmapCache, TheCacheIsBounded) {
@@ -99,6 +126,41 @@ TEST(BitmapCache, TheCacheIsBounded) {
         box.rig.draw();
     }
     EXPECT_LT(box.rig.renderer().cachedBytes(), 16U << 20U);
+}
+
+// Turned art is resampled from a bitmap. A small part gets one finer than it is shown, so that its outline
+// stays crisp; large art is dear to rasterise, so one bitmap serves it from a little over half its size to a
+// little over its size, as a pop-up grows, and only beyond that is another made.
+TEST(BitmapCache, TurnedArtIsResampledFromABitmapFitForItsSize) {
+    Sandbox box("{}",
+                std::string(Sandbox::SHAPES) +
+                    R"(<g id="wall"><rect x="-150" y="-150" width="300" height="300" fill="#0F0"/></g>)");
+    Clip& disc = box.place("disc");
+    disc.moveTo({200, 200});
+    disc.setRotation(30);
+    Renderer small(box.rig.renderer().view());
+    small.draw(runtime().stage());
+    EXPECT_GT(small.cachedBytes(), 4U * 100U * 100U * 17U / 10U)
+        << "a bitmap no finer than the disc is shown";
+    disc.removeFromParent();
+
+    Clip& wall = box.place("wall");
+    wall.moveTo({300, 400});
+    wall.setRotation(10);
+    Renderer large(box.rig.renderer().view());
+    std::size_t first = 0;
+    for (const double scale : {0.55, 0.8, 1.0, 1.3}) {
+        wall.setScale(scale);
+        large.draw(runtime().stage());
+        if (first == 0) first = large.cachedBytes();
+        EXPECT_EQ(large.cachedBytes(), first) << "another bitmap at " << scale;
+    }
+    for (const double scale : {0.4, 1.6}) {
+        wall.setScale(scale);
+        const std::size_t before = large.cachedBytes();
+        large.draw(runtime().stage());
+        EXPECT_GT(large.cachedBytes(), before) << "the same bitmap at " << scale;
+    }
 }
 
 TEST(BitmapCache, TheCacheKeepsWhatIsShownLongest) {
