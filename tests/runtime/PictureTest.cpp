@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "Sandbox.h"
 #include "runtime/display/Bitmap.h"
@@ -53,6 +54,23 @@ TEST(Picture, AWindowOntoLargeArtLooksLikeTheArtThere) {
         EXPECT_LE(worst, LEEWAY) << "in a window " << width << " wide";
         window.removeFromParent();
     }
+}
+
+// A symbol that begins with an unseen box is a picture of that box, as a bitmap of a fixed size is, whatever
+// its drawings overhang; one without is a picture of all that it draws.
+TEST(Picture, ASymbolWithAFrameIsAPictureOfItsFrame) {
+    Sandbox box(R"(
+framed:
+  children: [{box: [-20, -10, 60, 40]}, {use: disc, x: 40, y: 10}]
+loose:
+  children: [{use: disc, x: 40, y: 10}])");
+    for (const auto& [symbol, width, height] : {std::tuple{"t/framed", 60, 40}, {"t/loose", 100, 100}}) {
+        const PicturePtr picture = Picture::fromSymbol(symbol);
+        ASSERT_NE(picture, nullptr) << symbol;
+        EXPECT_EQ(picture->width(), width) << symbol;
+        EXPECT_EQ(picture->height(), height) << symbol;
+    }
+    EXPECT_EQ(Picture::fromSymbol("t/nothing"), nullptr);
 }
 
 // A picture of many pieces of art makes their bitmaps ahead a few at a time, over several looks, and the
