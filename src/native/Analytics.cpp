@@ -7,8 +7,6 @@
 namespace fizzwick {
 namespace {
 
-constexpr int SHARE_FAILED = 0;
-
 std::string parameter(const std::string& key) {
     const auto& parameters = runtime().settings.remoteParameters;
     const auto found = parameters.find(key);
@@ -25,7 +23,8 @@ NativeValue Analytics::call(std::string_view name, const NativeArguments& argume
     if (name == UMFunctions::UM_EVENT_WITH_LABEL || name == UMFunctions::UM_EVENT_WITH_ATTRIBUTES) {
         runtime().ports.device.trace("analytics: " + argument(arguments, 0) + " " + argument(arguments, 1));
     } else if (name == UMFunctions::UM_SHARE_WITH_IMAGE_TEXT || name == UMFunctions::UM_SHARE_WITH_WEB_URL) {
-        phone_.post([this] { status.emit(statusEvent(SHARE_FAILED)); });  // There is nowhere to share to.
+        // There is nowhere to share to.
+        phone_.post([this] { status.emit(statusEvent(UMengPrivateConst::UMengShareResultFail)); });
     } else if (name != UMFunctions::UM_START_WITH_APPKEY) {
         refuseCall(name);
     }

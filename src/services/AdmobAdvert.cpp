@@ -57,6 +57,10 @@ bool AdmobAdvert::isReadyBannerWithUnitId(const std::string& unitId) {
     return isTrue(send(AdmobFunctions::ADMOB_BANNER_ISREADY, {unitId}));
 }
 
+void AdmobAdvert::removeBannerWithUnitId(const std::string& unitId) {
+    send(AdmobFunctions::ADMOB_BANNER_REMOVE, {unitId});
+}
+
 bool AdmobAdvert::hasAd() {
     return isTrue(send(AdmobFunctions::HAS_AD));
 }

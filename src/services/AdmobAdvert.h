@@ -33,11 +33,23 @@ public:
     static void showBannerWithUnitId(const std::string& unitId);
     static void hideBannerWithUnitId(const std::string& unitId);
     static bool isReadyBannerWithUnitId(const std::string& unitId);
+    static void removeBannerWithUnitId(const std::string& unitId);
 
     void setInterstitialCloseListener(Listener f) { slots_.set(AdmobInterstitialClose, std::move(f)); }
+    void setInterstitialShowListener(Listener f) { slots_.set(AdmobInterstitialShow, std::move(f)); }
+    void setInterstitialShowFailListener(Listener f) { slots_.set(AdmobInterstitialShowFail, std::move(f)); }
+    void setInterstitialDidLoadListener(Listener f) { slots_.set(AdmobInterstitialDidLoad, std::move(f)); }
+    void setInterstitialLoadFailListener(Listener f) { slots_.set(AdmobInterstitialLoadFail, std::move(f)); }
+    void setInterstitialClickListener(Listener f) { slots_.set(AdmobInterstitialClick, std::move(f)); }
     void setVideoCloseListener(Listener f) { slots_.set(AdmobVideoClose, std::move(f)); }
+    void setVideoClickListener(Listener f) { slots_.set(AdmobVideoCilck, std::move(f)); }
+    void setVideoShowListener(Listener f) { slots_.set(AdmobVideoShow, std::move(f)); }
+    void setVideoDidLoadListener(Listener f) { slots_.set(AdmobVideoDidLoad, std::move(f)); }
     void setVideoLoadFailListener(Listener f) { slots_.set(AdmobVideoLoadFail, std::move(f)); }
     void setVideoRewardSuccessListener(Listener f) { slots_.set(AdmobVideoRewardSuccess, std::move(f)); }
+    void setVideoRewardFailListener(Listener f) { slots_.set(AdmobVideoRewardFail, std::move(f)); }
+    void setBannerDidShowListener(Listener f) { slots_.set(AdmobBannerDidShow, std::move(f)); }
+    void setBannerCloseListener(Listener f) { slots_.set(AdmobBannerClose, std::move(f)); }
     void setBannerDidLoadListener(Listener f) { slots_.set(AdmobBannerDidLoad, std::move(f)); }
     void setBannerLoadFailListener(Listener f) { slots_.set(AdmobBannerLoadFail, std::move(f)); }
 

@@ -23,6 +23,8 @@ std::string escaped(std::string_view text) {
     return result;
 }
 
+constexpr const char* LINK_BREAK = "\n\n";  // Between a post's text and the link that follows it.
+
 }  // namespace
 
 MyTweet::MyTweet(std::string domain, std::string appName, const std::string& prefix)
@@ -34,6 +36,20 @@ std::string MyTweet::get_ad_id() const {
 
 void MyTweet::_send_for_image(const std::string& text, const PicturePtr& picture) const {
     post(shareText(text), picture);
+}
+
+void MyTweet::_send_for_image_movie(const std::string& text, const PicturePtr& picture,
+                                    const std::string& link) const {
+    post(shareText(text) + LINK_BREAK + link, picture);
+}
+
+void MyTweet::_send_for_movie(const std::string& text, const std::string& link) const {
+    const std::string message = shareText(text) + LINK_BREAK;
+    if (bridge_.isSupported()) {
+        bridge_.tweet_url(message, link);
+    } else {
+        openSharePage(message + link);
+    }
 }
 
 std::string MyTweet::shareText(const std::string& text) const {

@@ -16,6 +16,11 @@ public:
 
     /// The picture may be null. The game's share buttons stay hidden, so only its tests share.
     void _send_for_image(const std::string& text, const PicturePtr& picture) const;
+    /// As `_send_for_image`, with a link after the text.
+    void _send_for_image_movie(const std::string& text, const PicturePtr& picture,
+                               const std::string& link) const;
+    /// A post of the text with a link, which the share service is handed apart.
+    void _send_for_movie(const std::string& text, const std::string& link) const;
 
 private:
     std::string shareText(const std::string& text) const;

@@ -38,12 +38,20 @@ std::string TweetiOS::get_adid() const {
     return isSupportedIDFA() ? textOf(askOnIos(ShareFunctions::GET_UUID)) : "";
 }
 
+std::string TweetiOS::tweet_text(const std::string& text) const {
+    return answerOrError([&] { return extension_.call(ShareFunctions::TWEET_TEXT, {text}); });
+}
+
 std::string TweetiOS::tweet_img(const std::string& text, const PicturePtr& picture) const {
     return answerOrError([&] {
         NativeArguments arguments{text, {}};
         if (picture) arguments.back() = picture->toPng();
         return extension_.call(ShareFunctions::TWEET_IMAGE, arguments);
     });
+}
+
+std::string TweetiOS::tweet_url(const std::string& text, const std::string& address) const {
+    return answerOrError([&] { return extension_.call(ShareFunctions::TWEET_URL, {text, address}); });
 }
 
 NativeValue TweetiOS::askOnIos(std::string_view name) const {

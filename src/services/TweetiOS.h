@@ -19,8 +19,10 @@ public:
     /// Empty when the device does not give one.
     std::string get_adid() const;
 
-    /// Answers with the extension's text, or with the message of what went wrong.
+    /// Each answers with the extension's text, or with the message of what went wrong.
+    std::string tweet_text(const std::string& text) const;
     std::string tweet_img(const std::string& text, const PicturePtr& picture) const;
+    std::string tweet_url(const std::string& text, const std::string& address) const;
 
 private:
     NativeValue askOnIos(std::string_view name) const;

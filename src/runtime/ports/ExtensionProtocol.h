@@ -71,6 +71,14 @@ struct UMFunctions {
     static constexpr std::string_view UM_IS_IPAD = "isIpad";
 };
 
+/// The analytics extension's status codes: how a share went.
+struct UMengPrivateConst {
+    static constexpr int UMengShareResultFail = 0;
+    static constexpr int UMengShareResultSuccess = 1;
+    static constexpr int UMengShareResultCancel = 2;
+    static constexpr int UMengShareResultShowMenuView = 3;
+};
+
 /// The share extension's calls.
 struct ShareFunctions {
     static constexpr std::string_view IS_SUPPORTED = "isSupported";
