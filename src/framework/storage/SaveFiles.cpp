@@ -81,8 +81,8 @@ bool SaveFiles::restore() const {
     if (!copyAtomically(backup_, staged)) return false;
     std::error_code error;
     fs::remove(user_.string() + "-journal", error);
-    if (!error) fs::rename(staged, user_, error);
-    return !error;
+    // Were the move lost to a crash, the next start would restore over `staged`, and the play since with it.
+    return !error && moveDurably(staged, user_);
 }
 
 }  // namespace fizzwick

@@ -52,4 +52,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
+bool moveDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    syncFolder(to.parent_path());
+    return true;
+}
+
 }  // namespace fizzwick

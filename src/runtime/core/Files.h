@@ -14,4 +14,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Answers false, leaving the old file, if that fails.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Moves the file over `to`, and sees the move onto the disk before answering. False if it cannot be moved.
+bool moveDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace fizzwick
