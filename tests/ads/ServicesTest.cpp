@@ -130,25 +130,16 @@ TEST(Sharing, PostsALinkAfterTheText) {
 // The bare text and link posts are sent on any platform, and answer with the extension's text or with what
 // went wrong, never with an error.
 TEST(Sharing, TextAndLinkPostsAnswerWithTheExtensionsTextOrItsError) {
-    {
-        ScriptedExtensions extensions;
-        extensions.share.answers["tweetWithText hi"] = std::string("posted");
-        const Headless rig({.platform = Platform::Android, .extensions = &extensions});
-        const TweetiOS bridge;
-        EXPECT_EQ(bridge.tweet_text("hi"), "posted");
-        EXPECT_EQ(bridge.tweet_url("hi", "https://v.test"), "");
-        EXPECT_THAT(extensions.share.calls,
-                    ElementsAre("tweetWithText hi", "tweetWithTextURL hi https://v.test"));
-    }
-    struct Failing final : Extensions, Extension {
-        NativeValue call(std::string_view /*name*/, const NativeArguments& /*arguments*/) override {
-            throw std::runtime_error("no share sheet");
-        }
-        Extension& open(ExtensionId /*id*/) override { return *this; }
-        void poll() override {}
-    } broken;
-    const Headless rig({.platform = Platform::Ios, .extensions = &broken});
+    ScriptedExtensions extensions;
+    extensions.share.answers["tweetWithText hi"] = std::string("posted");
+    const Headless rig({.platform = Platform::Android, .extensions = &extensions});
     const TweetiOS bridge;
+    EXPECT_EQ(bridge.tweet_text("hi"), "posted");
+    EXPECT_EQ(bridge.tweet_url("hi", "https://v.test"), "");
+    EXPECT_THAT(extensions.share.calls,
+                ElementsAre("tweetWithText hi", "tweetWithTextURL hi https://v.test"));
+
+    extensions.share.failure = "no share sheet";
     EXPECT_EQ(bridge.tweet_text("hi"), "no share sheet");
     EXPECT_EQ(bridge.tweet_url("hi", "https://v.test"), "no share sheet");
 }

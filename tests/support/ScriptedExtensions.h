@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@ class ScriptedExtension final : public Extension {
 public:
     Lines calls;                                 ///< The name, then each text argument, with spaces between.
     std::map<std::string, NativeValue> answers;  ///< By the same line.
+    std::string failure;                         ///< When set, every call throws this.
 
     NativeValue call(std::string_view name, const NativeArguments& arguments) override {
         std::string line(name);
@@ -25,6 +27,7 @@ public:
             if (const auto* text = std::get_if<std::string>(&argument)) line += " " + *text;
         }
         calls.push_back(line);
+        if (!failure.empty()) throw std::runtime_error(failure);
         return answers[line];
     }
     void report(int what) { status.emit({"", "{\"what\": " + std::to_string(what) + "}"}); }
