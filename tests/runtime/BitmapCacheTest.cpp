@@ -74,7 +74,8 @@ TEST(BitmapCache, MemoryIsKeptReadyForOneImageOfASize) {
     EXPECT_EQ(Image::keptBytes(), 0U);
 }
 
-// Runs `act` where the process may take no more memory than it has, and then lifts the limit again.
+// Runs `act` where the process may take no more memory than it has, and then lifts the limit again, also when
+// `act` throws: the tests after it need their memory.
 void withNoMemoryToSpare(const std::function<void()>& act) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
@@ -83,8 +84,11 @@ void withNoMemoryToSpare(const std::function<void()>& act) {
     std::ifstream("/proc/self/statm") >> pages;
     limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const struct Lift {
+        const rlimit& before;
+        ~Lift() { EXPECT_EQ(setrlimit(RLIMIT_AS, &before), 0); }
+    } lift{before};
     act();
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
 }
 
 // Where the system has no memory to map, none is kept ready: there is nothing more to do, and nothing is held
