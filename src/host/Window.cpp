@@ -170,4 +170,8 @@ void Window::setIcon(const Image& icon) {
     SDL_FreeSurface(pixels);
 }
 
+void showFault(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fizzwick", message.c_str(), nullptr);
+}
+
 }  // namespace fizzwick

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/Options.h"
 #include "native/BannerStrip.h"
@@ -59,5 +60,9 @@ private:
     bool exposed_ = true;
     bool resized_ = false;
 };
+
+/// Says why the game stopped in a box of its own, for a player who started it from a menu and sees no
+/// terminal, and waits until it is closed. Without a display, or a way to draw the box, it does nothing.
+void showFault(const std::string& message);
 
 }  // namespace fizzwick

@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "app/Start.h"
 #include "host/Host.h"
+#include "host/Window.h"
 
 int main(int argc, char** argv) {
     using namespace fizzwick;
@@ -12,17 +14,20 @@ int main(int argc, char** argv) {
     // A closed pipe or a file size limit should fail the one write, which is then reported, not end the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<Options> options;
     try {
-        const Options options = parseOptions(argc, argv);
-        if (!options.answer.empty()) {
-            std::cout << options.answer;
+        options = parseOptions(argc, argv);
+        if (!options->answer.empty()) {
+            std::cout << options->answer;
             return EXIT_SUCCESS;
         }
-        Host host(options);
+        Host host(*options);
         startGame();
         return host.run();
     } catch (const std::exception& error) {
         std::cerr << "fizzwick: " << error.what() << '\n';
+        // Whoever mistyped an option is at a terminal already.
+        if (options) showFault(error.what());
         return EXIT_FAILURE;
     }
 }

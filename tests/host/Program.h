@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ protected:
 
     static void expectRefusal(const Words& command, const std::string& message) {
         Process refused(command);
+        expectRefused(refused, message);
+    }
+    static void expectRefused(Process& refused, const std::string& message) {
         EXPECT_EQ(refused.exitCode(), 1) << message;
         EXPECT_THAT(refused.output(), testing::HasSubstr(message));
     }
@@ -55,6 +59,32 @@ protected:
             return !(id = xdotool({"search", "--onlyvisible", "--name", "^Fizzwick$"})).empty();
         });
         return id;
+    }
+    /// Closes the box in which the game says why it stopped, once it shows, and answers whether it showed.
+    /// xdotool cannot read the box's name, so this looks through the tree for the window of that name that
+    /// has no class; the game's own window has one.
+    bool closeFaultBox() const {
+        bool shown = false;
+        return eventually([&] {
+            Process tree({"DISPLAY=" + display, "xwininfo", "-root", "-children"});
+            tree.exitCode();
+            std::istringstream lines(tree.output());
+            std::string box;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find("\"Fizzwick\": ()") != std::string::npos)
+                    box = std::to_string(std::stoul(line, nullptr, 16));
+            }
+            // It may be listed before it can take the key.
+            if (!box.empty()) xdotool({"key", "--window", box, "Return"});
+            shown = shown || !box.empty();
+            return shown && box.empty();
+        });
+    }
+    /// A refusal that is shown as well as said.
+    void expectShownRefusal(const Words& command, const std::string& message) const {
+        Process refused(command);
+        EXPECT_TRUE(closeFaultBox()) << message;
+        expectRefused(refused, message);
     }
     bool saved(const std::string& key) const {
         return readFile(saves / "quarnDB.db").value_or("").find(key) != std::string::npos;

@@ -49,7 +49,7 @@ TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
     Process first(game({}, {"SDL_AUDIODRIVER=none"}));
     EXPECT_THAT(xdotool({"getwindowgeometry", window()}), HasSubstr("478x717"));
     ASSERT_TRUE(eventually([&] { return first.output().find("no sound device") != std::string::npos; }));
-    expectRefusal(game(), "another copy is already running");
+    expectShownRefusal(game(), "another copy is already running");
 
     EXPECT_FALSE(saved("lastAppData"));
     first.terminate();
@@ -97,7 +97,7 @@ TEST_F(OnScreen, AClickReachesWhatIsDrawnThereAfterAResize) {
 }
 
 TEST_F(OnScreen, MissingAssetsAreNamed) {
-    expectRefusal(game({}, {"FIZZWICK_ASSETS=/no/assets"}), "/no/assets");
+    expectShownRefusal(game({}, {"FIZZWICK_ASSETS=/no/assets"}), "/no/assets");
 }
 
 }  // namespace
