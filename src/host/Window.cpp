@@ -171,7 +171,19 @@ void Window::setIcon(const Image& icon) {
 }
 
 void showFault(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fizzwick", message.c_str(), nullptr);
+    // Where the window library draws the box itself, it takes the game's cream and ink, and its go button.
+    SDL_MessageBoxColorScheme colours{};
+    colours.colors[SDL_MESSAGEBOX_COLOR_BACKGROUND] = {0xFF, 0xF6, 0xE0};
+    colours.colors[SDL_MESSAGEBOX_COLOR_TEXT] = {0x3B, 0x24, 0x40};
+    colours.colors[SDL_MESSAGEBOX_COLOR_BUTTON_BORDER] = {0x3B, 0x24, 0x40};
+    colours.colors[SDL_MESSAGEBOX_COLOR_BUTTON_BACKGROUND] = {0x17, 0xB3, 0xA6};
+    colours.colors[SDL_MESSAGEBOX_COLOR_BUTTON_SELECTED] = {0x0E, 0x85, 0x7F};
+    const SDL_MessageBoxButtonData ok{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, "Fizzwick", message.c_str(), 1, &ok, &colours};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 }  // namespace fizzwick
