@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "storage/SaveFolder.h"
 
@@ -96,6 +98,47 @@ TEST_F(Store, FlushWritesOnlyWhatChanged) {
     store.data["nulled"] = 3;
     store.flush();
     EXPECT_EQ(restart().number("nulled"), 3);
+}
+
+/// While it stands, the SQLite files opened go through a copy of the usual file layer that notes, for each
+/// journal deleted, whether its folder was synced after. The copy outlives it, as connections keep a pointer
+/// to it.
+class JournalDeletions {
+public:
+    JournalDeletions() {
+        watching_ = *usual_;
+        watching_.zName = "journal-deletions";
+        watching_.xDelete = [](sqlite3_vfs* layer, const char* file, int syncFolder) {
+            if (std::string_view(file).ends_with("-journal")) synced.push_back(syncFolder != 0);
+            return usual_->xDelete(layer, file, syncFolder);
+        };
+        synced.clear();
+        sqlite3_vfs_register(&watching_, 1);
+    }
+    ~JournalDeletions() {
+        sqlite3_vfs_unregister(&watching_);
+        sqlite3_vfs_register(usual_, 1);
+    }
+    JournalDeletions(const JournalDeletions&) = delete;
+    JournalDeletions& operator=(const JournalDeletions&) = delete;
+
+    static inline std::vector<bool> synced;
+
+private:
+    static inline sqlite3_vfs* const usual_ = sqlite3_vfs_find(nullptr);
+    static inline sqlite3_vfs watching_{};
+};
+
+TEST_F(Store, AFlushIsKeptThroughAPowerCut) {
+    const JournalDeletions deletions;
+    MySqlLite& store = restart();
+    store.data = {{"cleared", 1}};
+    store.flush();
+    store.data["cleared"] = 2;
+    store.flush();
+    // A journal back after a power cut would roll the flush back at the next start.
+    EXPECT_THAT(JournalDeletions::synced,
+                testing::AllOf(testing::SizeIs(testing::Ge(2U)), testing::Each(true)));
 }
 
 TEST_F(Store, AFailedStatementStoresNothingAndShowsItsValuesLiterally) {

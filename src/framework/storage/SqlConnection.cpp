@@ -41,6 +41,9 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode)
     sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
     // The first read also rolls back a transaction that a crash interrupted.
     run("SELECT count(*) FROM sqlite_master");
+    // A commit ends by deleting the journal. Unless the folder is synced after that, a power cut can bring
+    // the journal back, and the next start rolls a finished flush back.
+    if (mode == Mode::Create) run("PRAGMA synchronous = EXTRA");
 }
 
 bool SqlConnection::writable() const {
