@@ -52,7 +52,8 @@ void GameScene::openMenuPop() {
 }
 
 void GameScene::openHintPop() {
-    if (pops_->hint._isActive()) {
+    // Opening it again would restart its opening. But a hint won as the pop-up closes must still be seen.
+    if (pops_->hint._isActive() && pops_->hint.stat() != PopUp::STAT_CLOSING) {
         pops_->hint._reload();
     } else {
         openPopUp(pops_->hint);

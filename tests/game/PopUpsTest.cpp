@@ -46,6 +46,13 @@ TEST(Hints, VideosUnlockThemInOrder) {
     watchVideo();
     EXPECT_EQ(hintSlots(play), "##?");
     EXPECT_TRUE(play.main.stm->isStageHintReleased(2, 1));
+
+    // The unlock buttons answer while the pop-up closes, and a hint won then brings it back.
+    play.tapOn("hintPop._in.close_btn");
+    play.tick();
+    play.tapOn("hintPop._in.hint_btn2");
+    watchVideo();
+    EXPECT_EQ(hintSlots(play), "###");
 }
 
 TEST(Hints, WithoutAVideoAnUnlockedHintStillOpensAndTheNextIsRefused) {
