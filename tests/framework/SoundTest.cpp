@@ -2,6 +2,7 @@
 
 #include "framework/sound/SoundMaster.h"
 #include "headless/Headless.h"
+#include "runtime/core/SourceError.h"
 
 namespace fizzwick {
 namespace {
@@ -55,6 +56,30 @@ TEST_F(Sound, EveryNamePlaysAndAnUnknownOneIsReported) {
     sound.playSE("SE_Gone");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Gone.ogg")));
     EXPECT_TRUE(rig.audio.playing().empty());
+}
+
+TEST(BrokenRecording, FoundOnlyAsItPlaysLeavesItsSoundSilent) {
+    struct BrokenWhenPlayed final : Audio, Recording {
+        std::unique_ptr<Recording> open(const std::string& /*symbol*/) override {
+            return std::make_unique<BrokenWhenPlayed>();
+        }
+        void poll() override {}
+        std::unique_ptr<SoundChannel> play(double /*startMs*/, double /*gain*/,
+                                           std::function<void()> /*onComplete*/) override {
+            throw SourceError({"Damaged.ogg"}, "not a readable recording");
+        }
+    } audio;
+    Headless rig({.audio = &audio});
+    std::vector<std::string> faults;
+    const Connection listening =
+        rig.runtime.faulted.connect([&](const auto& fault) { faults.push_back(fault); });
+    SoundMaster sound(false);
+
+    sound.playBGM(S::BGM_Main1);
+    sound.playSE(S::SELOOP_Jinari);
+    rig.tick(24);
+    EXPECT_THAT(faults,
+                testing::ElementsAre(testing::HasSubstr("Damaged.ogg"), testing::HasSubstr("Damaged.ogg")));
 }
 
 TEST_F(Sound, AnEffectRestartsFromItsOffsetAndEndsByItself) {

@@ -76,7 +76,8 @@ bool MySound::sound_loop() {
     return false;
 }
 
-// A missing recording is no reason to end someone's game: the sound stays silent, and the tools are told.
+// A missing or broken recording is no reason to end someone's game: the sound stays silent, and the tools are
+// told.
 void MySound::load() {
     try {
         recording_ = runtime().ports.audio.open(row_.symbol);
@@ -96,7 +97,13 @@ void MySound::startChannel(double fromMs) {
     if (!recording_) return;
     const double audible = fade_ ? fade_->volume() : row_.volume;
     volume_ = muted_ ? 0 : audible;
-    channel_ = recording_->play(fromMs, volume_, [this] { onPlaybackComplete(); });
+    try {
+        channel_ = recording_->play(fromMs, volume_, [this] { onPlaybackComplete(); });
+    } catch (const SourceError& error) {
+        // Decoding may wait for the first play, so a damaged file can come to light only here.
+        recording_.reset();
+        runtime().faulted.emit(error.what());
+    }
 }
 
 void MySound::setVolume(double volume) {

@@ -22,7 +22,8 @@ class Recording {
 public:
     virtual ~Recording() = default;
 
-    /// Plays once. `onComplete` is called from `Audio::poll`, and may destroy the channel.
+    /// Plays once. `onComplete` is called from `Audio::poll`, and may destroy the channel. Throws
+    /// `SourceError` if the recording, decoded only now, turns out broken.
     virtual std::unique_ptr<SoundChannel> play(double startMs, double gain,
                                                std::function<void()> onComplete) = 0;
 };
