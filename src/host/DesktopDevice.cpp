@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <iostream>
 
 namespace fizzwick {
@@ -35,10 +36,26 @@ void DesktopDevice::openUrl(const std::string& url) {
     std::string program = "xdg-open";
     std::string address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    // The opener may start a browser that outlives the game: it gets none of the game's files, and the
+    // signals that the game ignores act on it as usual.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t usual;
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGPIPE);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
+    if (posix_spawnp(&opener, program.c_str(), &actions, &attributes, arguments.data(), environ) == 0) {
         openers_.push_back(opener);
     }
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 std::uintmax_t DesktopDevice::freeBytes(const std::filesystem::path& folder) const {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "framework/storage/OneSQL.h"
@@ -26,12 +29,23 @@ TEST_F(Program, SaysWhyItCannotStart) {
     EXPECT_TRUE(is_empty(saves));
 }
 
+// The opener may start a browser that outlives the game, and it should hold none of the game's files and hear
+// the signals that the game ignores.
 TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
     const fs::path opener = home.path() / "xdg-open";
-    writeFileAtomically(opener, "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n");
+    writeFileAtomically(opener,
+                        "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n"
+                        "PATH=/usr/bin:/bin\n"
+                        "ls -l /proc/$$/fd | grep -c game-file >> \"$0.log\"\n"
+                        "grep SigIgn /proc/$$/status >> \"$0.log\"\n");
     permissions(opener, fs::perms::owner_all);
+    const fs::path gameFile = home.path() / "game-file";
+    writeFileAtomically(gameFile, "");
     const auto open = [&] {
         setenv("PATH", home.path().c_str(), 1);
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::open(gameFile.c_str(), O_RDONLY) < 0) std::_Exit(1);
         DesktopDevice device({}, false);
         for (const char* url :
              {"", "--manual", "/etc/passwd", "file:///etc/passwd", "FILE:///etc", "https://a/?b=$(c) d;e"}) {
@@ -42,7 +56,11 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
         std::_Exit(0);
     };
     EXPECT_EXIT(open(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(readFile(opener.string() + ".log"), "[https://a/?b=$(c) d;e]");
+    const std::string log = readFile(opener.string() + ".log").value_or("");
+    ASSERT_THAT(log, testing::StartsWith("[https://a/?b=$(c) d;e]0\nSigIgn:"));
+    const unsigned long ignored = std::stoul(log.substr(log.find("SigIgn:") + 7), nullptr, 16);
+    const unsigned long gameIgnores = (1UL << (SIGPIPE - 1)) | (1UL << (SIGXFSZ - 1));
+    EXPECT_EQ(ignored & gameIgnores, 0U) << log;
 }
 
 TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
