@@ -1,5 +1,8 @@
 // The ad network's three formats: banner, interstitial and reward video.
 
+#include <memory>
+#include <utility>
+
 #include "ads/AdManager.h"
 #include "ads/Zengamen.h"
 #include "framework/Main.h"
@@ -86,7 +89,14 @@ bool AdManager::showIntersitial(Callback onClose) {
     } else {
         return false;
     }
-    admob.setInterstitialCloseListener(std::move(onClose));
+    // A show that fails ends the ad as a close does; else what waits for the close, a retry and the music
+    // among them, would wait for good. Whichever comes first counts.
+    const auto ending = std::make_shared<Callback>(std::move(onClose));
+    const auto endOnce = [ending] {
+        if (*ending) std::exchange(*ending, {})();
+    };
+    admob.setInterstitialCloseListener(endOnce);
+    admob.setInterstitialShowFailListener(endOnce);
     AdmobAdvert::showInterstitialWithUnitId(currentIntersitialId);
     return true;
 }

@@ -107,6 +107,26 @@ TEST(Interstitial, LeavesTheGameInOrderHoweverItsEventsCome) {
     }
 }
 
+TEST(Interstitial, AShowThatFailsEndsItOnceAsACloseWould) {
+    for (const Platform platform : {Platform::Ios, Platform::Android}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        NetworkRig game(platform);
+        game.fill("interstitial-1");
+        int ends = 0;
+        ASSERT_TRUE(game.ads.showIntersitial([&] {
+            ++ends;
+            game.ads._videoEnd();
+        }));
+        game.network.report(Code::AdmobInterstitialShowFail);
+        game.tick();
+        EXPECT_EQ(ends, 1);
+        game.expectBackInOrder();
+        game.network.report(Code::AdmobInterstitialClose);
+        game.tick();
+        EXPECT_EQ(ends, 1);
+    }
+}
+
 TEST(Interstitial, FallsBackOnLevelTwoOnlyOnIos) {
     for (const Platform platform : {Platform::Android, Platform::Desktop}) {
         NetworkRig game(platform);
