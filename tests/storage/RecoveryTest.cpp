@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <chrono>
@@ -40,6 +41,12 @@ protected:
         {"last byte lost", [this] { resize_file(user, file_size(user) - 1); }},
         {"index overwritten", [this] { overwrite(user, bytesOf(user).replace(8192, 64, 64, 'x')); }},
         {"rows gone", [this] { plainSql(user, "DELETE FROM etc_data_quarn"); }},
+        // Read as a database, a pipe would wait for a writer for good.
+        {"a pipe",
+         [this] {
+             fs::remove(user);
+             mkfifo(user.c_str(), 0600);
+         }},
         // Every read still works; only the index knows the row's real key.
         {"key renamed",
          [this] {
@@ -106,6 +113,18 @@ TEST_F(Recovery, AnOlderBackupIsKeptSafeAndOffered) {
         EXPECT_FALSE(exists(journal));
         EXPECT_EQ(restart().number("score"), 1);
     }
+}
+
+TEST_F(Recovery, ALinkWhereTheBackupsDraftGoesIsReplacedNotWrittenThrough) {
+    const fs::path elsewhere = user.parent_path() / "elsewhere.txt";
+    overwrite(elsewhere, "not the game's");
+    restart();
+    fs::create_symlink(elsewhere, backup.string() + ".tmp");
+    fs::remove(backup);
+    restart();
+    EXPECT_EQ(bytesOf(elsewhere), "not the game's");
+    EXPECT_TRUE(is_regular_file(symlink_status(backup)));
+    EXPECT_EQ(bytesOf(backup), bytesOf(user));
 }
 
 TEST_F(Recovery, TheOfferGivesTheBackupsLocalTime) {

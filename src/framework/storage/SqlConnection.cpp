@@ -32,6 +32,13 @@ bool SqlError::isWriteFailure() const {
 
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode)
     : database_(nullptr, sqlite3_close) {
+    // SQLite would open a pipe or a device as well, and a read-only open of a pipe waits for a writer for
+    // good.
+    std::error_code error;
+    if (const auto kind = std::filesystem::status(file, error).type();
+        kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        throw SqlError(SQLITE_CANTOPEN, file.string() + " is not a file");
+    }
     const int flags =
         mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     sqlite3* opened = nullptr;

@@ -41,7 +41,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::string draft = path.string() + ".tmp";
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A draft that a crash left, or a link put in its place, is replaced and never written through.
+    ::unlink(draft.c_str());
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0) return false;
     const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
     if (::close(file) != 0 || !written || ::rename(draft.c_str(), path.c_str()) != 0) {
