@@ -98,9 +98,11 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->expected(2)
         ->allow_extra_args(false)
-        ->check(CLI::Range(64, 8192));
-    app.add_option("--device", options.game.platform, "The device to be")
-        ->transform(CLI::CheckedTransformer(platformsByName()));
+        ->check(CLI::Range(64, 8192))
+        ->option_text("WxH");
+    app.add_option("--device", options.game.platform, "The device to be: desktop, ios, android or windows")
+        ->transform(CLI::CheckedTransformer(platformsByName()))
+        ->option_text("NAME");
     app.add_option("--data-dir", options.game.dataDir,
                    "Keep the save here; a play that begins with `stage` replaces it, one that begins with "
                    "`launch` goes on from it");
