@@ -108,6 +108,10 @@ Window::Window(std::optional<WindowSize> size, const Settings& settings)
     renderer_.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
 }
 
+void Window::takeFocus() {
+    SDL_SetWindowInputFocus(window_.get());
+}
+
 SDL_Surface& Window::surface() const {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());
     if (pixels == nullptr) fail("cannot draw in the window");

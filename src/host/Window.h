@@ -35,6 +35,8 @@ public:
     /// The window has a new size, and SDL will give it new pixels.
     void resized() { resized_ = exposed_ = true; }
     void setIcon(const Image& icon);
+    /// Asks for the keyboard focus, which a click gives only where a window manager is there to give it.
+    void takeFocus();
 
 private:
     /// SDL's video subsystem, on a display that someone can see.

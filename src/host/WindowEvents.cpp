@@ -19,17 +19,27 @@ void WindowEvents::wait(std::optional<int> timeoutMs) {
 void WindowEvents::deliver(const SDL_Event& event) {
     Pointer& pointer = runtime_.pointer;
     switch (event.type) {
-        case SDL_MOUSEMOTION: pointer.move(window_.toStage(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            // After a stale button SDL drops the next press, but the button is seen held as the drag moves.
+            if (staleButton_ && !pointer.isDown() &&
+                (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
+                staleButton_ = false;
+                press(event.motion.x, event.motion.y);
+            }
+            pointer.move(window_.toStage(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 staleButton_ = false;
+                // Where the focus went back to the root unreported, the game would wait for good.
+                if (!focused_ && !minimised_) window_.takeFocus();
                 press(event.button.x, event.button.y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            // Of the first click after a stale button, only the release arrives; it stands for the whole
-            // click.
+            // Of a first click after a stale button that did not move, only the release arrives; it stands
+            // for the whole click.
             if (std::exchange(staleButton_, false) && !pointer.isDown())
                 press(event.button.x, event.button.y);
             pointer.release(window_.toStage(event.button.x, event.button.y));
