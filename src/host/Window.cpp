@@ -84,8 +84,8 @@ Window::Video::Video() {
     // Left to choose, SDL would end on a driver that shows nothing. The environment still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(
-            "no display: start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
+        throw std::runtime_error("no display (" + std::string(SDL_GetError()) +
+                                 "): start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
     }
     // X11 takes plain pixels, and loading OpenGL would only cost time and memory. Wayland has no other way.
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
