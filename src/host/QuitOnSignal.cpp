@@ -12,7 +12,7 @@ namespace {
 sem_t signalled;
 
 void handleWith(void (*handler)(int)) {
-    for (const int number : {SIGTERM, SIGINT}) std::signal(number, handler);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) std::signal(number, handler);
 }
 
 void relay(const std::stop_token& stop) {

@@ -4,8 +4,8 @@
 
 namespace fizzwick {
 
-/// While it lives, SIGTERM and SIGINT act like closing the window. SDL's own handler would not wake a loop
-/// that is asleep when the signal reaches another thread.
+/// While it lives, SIGTERM, SIGINT and SIGHUP (its terminal closed) act like closing the window. SDL's own
+/// handler would not wake a loop that is asleep when the signal reaches another thread.
 class QuitOnSignal final {
 public:
     QuitOnSignal();

@@ -44,8 +44,8 @@ public:
         if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) != 0) pid_ = 0;
         return pid_ > 0;
     }
-    void terminate() {
-        if (running()) kill(pid_, SIGTERM);
+    void terminate(int signal = SIGTERM) {
+        if (running()) kill(pid_, signal);
     }
     /// Waits for the end. -1 if it crashed or will not end.
     int exitCode() {

@@ -75,7 +75,7 @@ TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
     EXPECT_TRUE(saved("lastAppData"));
 }
 
-TEST_F(OnScreen, WithoutTheFocusItUsesNoCpuAndStillHearsSigterm) {
+TEST_F(OnScreen, WithoutTheFocusItUsesNoCpuAndStillHearsItsTerminalClose) {
     Process playing(game());
     const std::string id = window();
     const std::string desktop = xdotool({"search", "--maxdepth", "0", "--name", ""});
@@ -88,7 +88,7 @@ TEST_F(OnScreen, WithoutTheFocusItUsesNoCpuAndStillHearsSigterm) {
         EXPECT_TRUE(eventually([&] { return sleeps(playing); }));
         EXPECT_TRUE(saved("lastAppData"));
     }
-    playing.terminate();
+    playing.terminate(SIGHUP);
     EXPECT_EQ(playing.exitCode(), 0) << playing.output();
 }
 
