@@ -18,6 +18,8 @@ constexpr double LEAD_MS = 70;
 constexpr int PIECES = 4;
 constexpr double PIECE_MS = 250;
 constexpr float FULL_SCALE = 32768;
+/// A sound cut off or begun mid-wave would click, so it falls silent or comes in over this long.
+constexpr double FADE_MS = 5;
 
 /// The frame of a recording at this rate that a play from `ms` starts at.
 std::int64_t frameAt(double ms, int rate) {
@@ -56,7 +58,8 @@ public:
         : mixer_(mixer),
           recording_(std::move(recording)),
           rate_(rate),
-          step_(static_cast<double>(rate) / mixer.rate_) {}
+          step_(static_cast<double>(rate) / mixer.rate_),
+          fadeStep_(static_cast<float>(1000 / (FADE_MS * mixer.rate_))) {}
     virtual ~Voice() = default;
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -84,6 +87,10 @@ public:
     }
     bool nearlyOver() { return lengthMs() - signedPositionMs() <= LEAD_MS; }
     double positionMs() { return std::max(signedPositionMs(), 0.0); }
+    /// Falls silent over a moment, as a voice that is let go does. Under the lock.
+    void fadeOut() { ramp_ = -fadeStep_; }
+    /// Under the lock.
+    bool silent() const { return !soundingNow() || (ramp_ < 0 && level_ <= 0); }
 
 protected:
     /// In the round playing; negative while the round before is still playing out.
@@ -93,14 +100,28 @@ protected:
     std::mutex& mixing() const { return mixer_.mixing_; }
     int rate() const { return rate_; }
     double step() const { return step_; }
-    float gain() const { return gain_; }
+    /// Comes in over a moment from where it starts, unless that is the recording's own beginning. Under the
+    /// lock.
+    void fadeInFrom(std::int64_t frame) {
+        level_ = frame > 0 ? 0 : 1;
+        ramp_ = frame > 0 ? fadeStep_ : 0;
+    }
+    /// The gain for the next frame of the mix, which moves the fade on by a frame.
+    float frameGain() {
+        const float level = level_;
+        if (ramp_ != 0) level_ = std::clamp(level_ + ramp_, 0.F, 1.F);
+        return gain_ * level;
+    }
 
 private:
     Mixer& mixer_;
     std::shared_ptr<const void> recording_;
     int rate_;
     double step_;  ///< Frames of the recording to a frame of the mix.
+    float fadeStep_;
     float gain_ = 1;
+    float level_ = 1;  ///< Where the fade stands, from silent to full.
+    float ramp_ = 0;   ///< How the fade moves at each frame.
 };
 
 /// Plays a recording held whole, into which a repeat goes back to where it starts.
@@ -115,6 +136,7 @@ public:
         const std::scoped_lock lock(mixing());
         rounds_ = {first};
         at_ = static_cast<double>(first);
+        fadeInFrom(first);
     }
     bool repeat(double startMs) override {
         const std::int64_t first = frameAt(startMs, rate());
@@ -136,7 +158,7 @@ public:
             if (rounds_.empty()) return;
             const auto frame = static_cast<std::int64_t>(at_);
             const std::int64_t next = std::min(frame + 1, frames_ - 1);
-            addBetween(values + 2 * frame, values + 2 * next, at_ - static_cast<double>(frame), gain(),
+            addBetween(values + 2 * frame, values + 2 * next, at_ - static_cast<double>(frame), frameGain(),
                        &into[out]);
             at_ += step();
         }
@@ -191,6 +213,7 @@ public:
         {
             const std::scoped_lock lock(mixing());
             from_ = first;
+            fadeInFrom(first);
         }
         fill();
     }
@@ -219,7 +242,7 @@ public:
         const std::size_t frames = ring_.size() / 2;
         for (std::size_t out = 0; out + 1 < into.size() && held_ > 0; out += 2) {
             const std::size_t next = held_ > 1 ? (head_ + 1) % frames : head_;
-            addBetween(&ring_[2 * head_], &ring_[2 * next], part_, gain(), &into[out]);
+            addBetween(&ring_[2 * head_], &ring_[2 * next], part_, frameGain(), &into[out]);
             part_ += step();
             for (; part_ >= 1 && held_ > 0; part_ -= 1) {
                 head_ = (head_ + 1) % frames;
@@ -336,17 +359,36 @@ private:
 Mixer::Mixer(std::filesystem::path soundsDir, int rate, std::function<bool()> wake)
     : soundsDir_(std::move(soundsDir)), rate_(rate), wake_(std::move(wake)) {}
 
+Mixer::~Mixer() = default;
+
 std::shared_ptr<Mixer::Voice> Mixer::listed(std::unique_ptr<Voice> made) {
     // Listed only once whole, and unlisted before it begins to go, so that `render` never sees it half made.
+    // One let go while it sounds fades out first, and the poll unlists it once it is silent.
     const std::scoped_lock lock(mixing_);
     voices_.push_back(made.get());
     return {made.release(), [this](Voice* voice) {
-                {
-                    const std::scoped_lock unlisting(mixing_);
+                std::unique_ptr<Voice> gone(voice);
+                const std::scoped_lock unlisting(mixing_);
+                if (voice->silent()) {
                     std::erase(voices_, voice);
+                } else {
+                    voice->fadeOut();
+                    fading_.push_back(std::move(gone));
                 }
-                delete voice;
             }};
+}
+
+void Mixer::sweepFaded() {
+    std::vector<std::unique_ptr<Voice>> gone;
+    const std::scoped_lock lock(mixing_);
+    for (auto& voice : std::exchange(fading_, {})) {
+        if (!voice->silent()) {
+            fading_.push_back(std::move(voice));
+            continue;
+        }
+        std::erase(voices_, voice.get());
+        gone.push_back(std::move(voice));
+    }
 }
 
 std::unique_ptr<Recording> Mixer::open(const std::string& symbol) {
@@ -408,6 +450,7 @@ void Mixer::poll() {
         if (play->onComplete) play->onComplete();
     }
     std::erase_if(tails_, [](const auto& voice) { return !voice->sounding(); });
+    sweepFaded();
 }
 
 void Mixer::render(std::span<float> into) {

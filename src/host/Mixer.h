@@ -27,6 +27,7 @@ public:
     /// `wake` is called before a play while the mixer rests, and answers false if nothing can play it out:
     /// then every play ends at once, and so do those to come, until a wake after the next rest succeeds.
     Mixer(std::filesystem::path soundsDir, int rate, std::function<bool()> wake = {});
+    ~Mixer() override;
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
@@ -36,7 +37,7 @@ public:
     /// Left and right in turn, each from -1 to 1, in place of what `into` held.
     void render(std::span<float> into);
 
-    bool busy() const { return !plays_.empty() || !tails_.empty(); }
+    bool busy() const { return !plays_.empty() || !tails_.empty() || !fading_.empty(); }
     /// Whatever plays it out may stop asking for `render` until the next play, which wakes it first.
     void rest() { resting_ = true; }
 
@@ -56,6 +57,8 @@ private:
     std::shared_ptr<Voice> startVoice(const void* recording,
                                       const std::function<std::shared_ptr<Voice>()>& make, double startMs,
                                       double gain);
+    /// Unlists and deletes the voices that have faded out.
+    void sweepFaded();
 
     /// Guards what `render` reads: every voice's state, and the list of them. The voices below unlist
     /// themselves as they go, so these come first.
@@ -66,7 +69,8 @@ private:
     int rate_;
     std::function<bool()> wake_;
     bool resting_ = false;
-    bool unheard_ = false;  ///< Nothing plays the mix out.
+    bool unheard_ = false;                        ///< Nothing plays the mix out.
+    std::vector<std::unique_ptr<Voice>> fading_;  ///< Let go while sounding; guarded by `mixing_`.
     std::vector<std::weak_ptr<Play>> plays_;
     std::vector<std::shared_ptr<Voice>> tails_;  ///< Reported as complete, but still sounding.
 };

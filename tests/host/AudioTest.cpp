@@ -135,6 +135,36 @@ TEST_F(Loopback, ADroppedChannelFallsSilentAndNeverCompletes) {
     EXPECT_EQ(completions, 1) << "an offset past the end completes at once";
 }
 
+TEST_F(Loopback, ASoundLetGoOrBegunMidWaveFadesInsteadOfClicking) {
+    // The tone moves at most this far from one sample to the next; a cut at its crest would drop by LEVEL.
+    const double smooth = 1.2 * LEVEL * 2 * std::numbers::pi * 1000 / RATE;
+    float last = 0;
+    const auto largestStep = [&](std::size_t frames) {
+        std::vector<float> heard(2 * frames);
+        audio->render(heard);
+        double largest = 0;
+        for (std::size_t i = 0; i < heard.size(); i += 2) {
+            largest = std::max(largest, static_cast<double>(std::abs(heard[i] - last)));
+            last = heard[i];
+        }
+        return largest;
+    };
+
+    // Twelve frames past a whole number of cycles is a crest.
+    auto channel = recording->play(0, 1, count);
+    EXPECT_LT(largestStep(2412), smooth);
+    EXPECT_GT(std::abs(last), 0.9 * LEVEL);
+    channel.reset();
+    EXPECT_LT(largestStep(480), smooth) << "let go at a crest";
+    EXPECT_EQ(last, 0);
+    audio->poll();
+    EXPECT_FALSE(audio->busy()) << "swept once silent";
+
+    channel = recording->play(10.25, 1, count);
+    EXPECT_LT(largestStep(480), smooth) << "begun at a crest";
+    EXPECT_NEAR(listen(50), LEVEL, 0.02);
+}
+
 TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
     const auto channel = playOnAndOn(0);
     EXPECT_EQ(completions, 3);
