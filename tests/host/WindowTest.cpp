@@ -123,42 +123,78 @@ TEST(Window, APressBesideThePictureTouchesNothing) {
     EXPECT_EQ(presses, 1);
 }
 
-// A window hidden while the button is held never hears of its release, and SDL then drops the next real press
-// as one that it has had already. That click must still count.
-TEST(Window, TheFirstClickAfterTheWindowWasHiddenUnderAHeldButtonCounts) {
-    WindowOnScreen on(WindowSize{240, 360});
-    on.window.present(on.rig.runtime.stage());
-    int presses = 0;
-    int releases = 0;
-    const auto pressing =
-        on.rig.runtime.stage().on(PointerType::Press, [&](const PointerEvent&) { ++presses; });
-    const auto releasing =
-        on.rig.runtime.stage().on(PointerType::Release, [&](const PointerEvent&) { ++releases; });
-    Phone& phone = on.rig.native.phone;
-    // What xdotool does reaches SDL through the X server, in its own time.
-    const auto until = [&](const std::function<bool()>& condition) {
+/// A game in a window, and the presses and releases that reach its stage.
+struct Touched : WindowOnScreen {
+    Touched() : WindowOnScreen(WindowSize{240, 360}) { window.present(rig.runtime.stage()); }
+
+    /// Until `condition` holds, or long enough that it never will. What xdotool does reaches SDL through the
+    /// X server, in its own time.
+    bool until(const std::function<bool()>& condition) {
         return eventually([&] {
-            on.events.wait(5);
+            events.wait(5);
             return condition();
         });
-    };
+    }
+    bool inForeground() const { return rig.native.phone.inForeground(); }
 
-    // The button goes down over the window, which is then put away (a window manager unmaps it as it
-    // minimises) before the button comes up.
-    onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
-    xdotool(on.display, {"mousedown", "1"});
-    ASSERT_TRUE(until([&] { return presses == 1; }));
-    onTheWindow(on.display, {"windowunmap", "--sync", "%1"});
-    xdotool(on.display, {"mouseup", "1"});
-    ASSERT_TRUE(until([&] { return !phone.inForeground(); }));
-    onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
-    ASSERT_TRUE(until([&] { return phone.inForeground(); }));
+    std::vector<Point> presses;
+    int releases = 0;
+    const Connection pressing = rig.runtime.stage().on(
+        PointerType::Press, [this](const PointerEvent& event) { presses.push_back(event.position); });
+    const Connection releasing =
+        rig.runtime.stage().on(PointerType::Release, [this](const PointerEvent&) { ++releases; });
+};
 
-    presses = releases = 0;
+// A window hidden while the button is held never hears of its release, and SDL then drops the next real press
+// as one that it has had already. That click must still count, and a drag must begin where it began.
+TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
+    for (const bool drags : {false, true}) {
+        SCOPED_TRACE(drags ? "drag" : "click");
+        Touched on;
+        // The button goes down over the window, which is then put away (a window manager unmaps it as it
+        // minimises) before the button comes up.
+        onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
+        xdotool(on.display, {"mousedown", "1"});
+        ASSERT_TRUE(on.until([&] { return on.presses.size() == 1; }));
+        onTheWindow(on.display, {"windowunmap", "--sync", "%1"});
+        xdotool(on.display, {"mouseup", "1"});
+        ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
+        onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
+        ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
+
+        on.presses.clear();
+        on.releases = 0;
+        onTheWindow(on.display, {"mousemove", "--window", "%1", "40", "60"});
+        if (drags) {
+            xdotool(on.display, {"mousedown", "1"});
+            // The game reads the button's state as each move arrives, as it would while the player drags.
+            onTheWindow(on.display, {"mousemove", "--window", "%1", "45", "65"});
+            ASSERT_TRUE(on.until([&] { return !on.presses.empty(); }));
+            onTheWindow(on.display, {"mousemove", "--window", "%1", "200", "300"});
+            xdotool(on.display, {"mouseup", "1"});
+        } else {
+            xdotool(on.display, {"click", "1"});
+        }
+        ASSERT_TRUE(on.until([&] { return on.releases == 1; }));
+        ASSERT_EQ(on.presses.size(), 1U);
+        const Point window = on.window.view().toWindow.map(on.presses.front());
+        EXPECT_LT(window.y, 70) << "the press stands where the drag first moved, not where it ended";
+    }
+}
+
+// With no window manager to give it back, the focus that went elsewhere comes back only if the window asks.
+TEST(Window, AClickOnTheWindowBringsTheGameBackWhereNothingElseGivesItTheFocus) {
+    Touched on;
+    onTheWindow(on.display, {"windowfocus", "--sync", "%1"});
+    ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
+    Process root({"DISPLAY=" + on.display, "xdotool", "search", "--maxdepth", "0", "--name", ""});
+    root.exitCode();
+    xdotool(on.display, {"windowfocus", "--sync", root.output().substr(0, root.output().find('\n'))});
+    ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
+
     onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
     xdotool(on.display, {"click", "1"});
-    ASSERT_TRUE(until([&] { return releases == 1; }));
-    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(on.until([&] { return on.inForeground(); }));
 }
 
 }  // namespace
