@@ -30,7 +30,10 @@ void RemoteWebView::setViewPort(const Rect& viewPort) {
 }
 
 void RemoteWebView::place() {
-    if (pane_) std::exchange(pane_, {})->removeFromParent();
+    if (pane_) {
+        pane_->letGo();
+        std::exchange(pane_, {})->removeFromParent();
+    }
     if (attached_ && viewPort_.intersects(View::PAINTED)) {
         pane_ = &runtime().stage().add<WebPane>(viewPort_, lifetime_.guard([this](Verb verb, Point at) {
             owner_.send({verb, id_, 0, static_cast<int>(at.x), static_cast<int>(at.y)});

@@ -1,5 +1,7 @@
 #include "host/web/WebPane.h"
 
+#include <utility>
+
 namespace fizzwick {
 
 WebPane::WebPane(const Rect& viewPort, TouchHandler onTouch)
@@ -7,9 +9,18 @@ WebPane::WebPane(const Rect& viewPort, TouchHandler onTouch)
     name = "web_view";
     touchChildren = false;
     moveTo(viewPort.x, viewPort.y);
-    forward(PointerType::Press, web::Verb::Press);
-    forward(PointerType::Move, web::Verb::Move);
-    forward(PointerType::Release, web::Verb::Release);
+    touches_.push_back(on(PointerType::Press, [this](const PointerEvent& event) {
+        pressed_ = true;
+        pass(web::Verb::Press, event);
+    }));
+    touches_.push_back(
+        on(PointerType::Move, [this](const PointerEvent& event) { pass(web::Verb::Move, event); }));
+    touches_.push_back(on(PointerType::Release, [this](const PointerEvent& event) {
+        pressed_ = false;
+        pass(web::Verb::Release, event);
+    }));
+    // A release off the pane, or a touch taken away, reaches the page only as this.
+    touches_.push_back(on(PointerType::RollOut, [this](const PointerEvent&) { letGo(); }));
 }
 
 void WebPane::showFrame(PicturePtr frame) {
@@ -18,9 +29,13 @@ void WebPane::showFrame(PicturePtr frame) {
     page_.picture = std::move(frame);
 }
 
-void WebPane::forward(PointerType type, web::Verb verb) {
-    touches_.push_back(
-        on(type, [this, verb](const PointerEvent& event) { onTouch_(verb, globalToLocal(event.position)); }));
+void WebPane::letGo() {
+    if (std::exchange(pressed_, false)) onTouch_(web::Verb::Release, lastTouch_);
+}
+
+void WebPane::pass(web::Verb verb, const PointerEvent& event) {
+    lastTouch_ = globalToLocal(event.position);
+    onTouch_(verb, lastTouch_);
 }
 
 }  // namespace fizzwick

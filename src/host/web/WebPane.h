@@ -17,14 +17,18 @@ public:
     WebPane(const Rect& viewPort, TouchHandler onTouch);
 
     void showFrame(PicturePtr frame);
+    /// Ends a press that is under way in the page, where it last was, so that nothing there stays held.
+    void letGo();
 
 private:
-    void forward(PointerType type, web::Verb verb);
+    void pass(web::Verb verb, const PointerEvent& event);
 
     const Rect viewPort_;
     const TouchHandler onTouch_;
     Bitmap& page_ = add<Bitmap>();
     std::vector<Connection> touches_;
+    bool pressed_ = false;
+    Point lastTouch_;
 };
 
 }  // namespace fizzwick
