@@ -78,7 +78,7 @@ void Page::paint(unsigned char* frame) {
     sendMessage(SOCKET_FD, {Verb::Frame, id_, 0, width, height});
 }
 
-void Page::touch(const Header& header) const {
+void Page::touch(const Header& header) {
     GtkWidget* widget = GTK_WIDGET(view_);
     const GdkEventType type = header.verb == Verb::Move    ? GDK_MOTION_NOTIFY
                               : header.verb == Verb::Press ? GDK_BUTTON_PRESS
@@ -92,12 +92,15 @@ void Page::touch(const Header& header) const {
         fields.x = header.x * zoom_;
         fields.y = header.y * zoom_;
         fields.time = static_cast<guint32>(g_get_monotonic_time() / 1000);
+        // As on a screen, the state is the button's before the event.
+        fields.state = pressed_ ? GDK_BUTTON1_MASK : 0;
     };
     if (type == GDK_MOTION_NOTIFY) {
         fill(event->motion);
     } else {
         fill(event->button);
         event->button.button = GDK_BUTTON_PRIMARY;
+        pressed_ = type == GDK_BUTTON_PRESS;
     }
     gtk_widget_event(widget, event);
     gdk_event_free(event);

@@ -41,7 +41,7 @@ private:
     void load(const Message& message);
     void stop();
     void place(const Header& header);
-    void touch(const Header& header) const;
+    void touch(const Header& header);
 
     void decide(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void decideNavigation(WebKitPolicyDecision* decision, bool newWindow);
@@ -71,6 +71,7 @@ private:
     int nextQuestion_ = 0;
     bool inSight_ = false;
     bool changed_ = false;
+    bool pressed_ = false;  ///< The game's touch is down, which a page's drag looks for in every move.
 };
 
 }  // namespace fizzwick::web

@@ -126,6 +126,23 @@ TEST_F(OneView, WhenTheProgramDiesOrHangsThePageFailsAndTheNextLoadStartsAnother
     EXPECT_EQ(load(url("/page")), "A page");
 }
 
+TEST_F(OneView, APageSeesTheTouchHeldAsItMoves) {
+    // Where a move comes with the button held, the page leads away, which the game is asked about.
+    view->loadHtml(
+        "<title>Drag</title><body style='margin:0;height:100%'><script>"
+        "document.onmousemove = e => { if (e.buttons & 1) location = '" +
+        url("/page") + "'; };</script>");
+    ASSERT_EQ(outcome(), "Drag");
+    views.send({.verb = web::Verb::Place, .view = 1, .value = 1, .x = 200, .y = 200});
+    for (const auto& [verb, at] : {std::pair{web::Verb::Move, 40},
+                                   {web::Verb::Press, 50},
+                                   {web::Verb::Move, 60},
+                                   {web::Verb::Release, 60}})
+        views.send({.verb = verb, .view = 1, .x = at, .y = at});
+    EXPECT_TRUE(comesTrue([&] { return !asked.empty(); }));
+    EXPECT_THAT(asked, testing::ElementsAre(std::pair(url("/page"), false)));
+}
+
 TEST_F(OneView, PointerMovesWhileTheProgramIsBusyAreDroppedRatherThanLosingIt) {
     ASSERT_EQ(load(url("/page")), "A page");
     const pid_t busy = program();
