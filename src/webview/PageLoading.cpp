@@ -174,8 +174,9 @@ void Page::reportTitle(GAsyncResult* result) {
 }
 
 // An HTML text of the game's is blank without the script in its head, which is the first thing it fetches.
+// What the page before it fetches on its way out comes before the new one is committed.
 void Page::watchScript(WebKitWebResource* resource) {
-    if (!awaitsScript_ || !isWebAddress(textOf(webkit_web_resource_get_uri(resource)))) return;
+    if (!awaitsScript_ || !committed_ || !isWebAddress(textOf(webkit_web_resource_get_uri(resource)))) return;
     awaitsScript_ = false;
     script_.reset(g_object_ref(resource));
     connect(

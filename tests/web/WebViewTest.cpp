@@ -77,6 +77,19 @@ TEST_F(OneView, AMissingPictureFailsNeitherTheFirstLoadNorTheNext) {
     }
 }
 
+// A page on its way out may still fetch, as one that reports its leaving does; that is not the next page's
+// script.
+TEST_F(OneView, WhatALeavingPageFetchesIsNotTheNextPagesScript) {
+    serve("/ad.js",
+          "document.title = 'An ad'; document.addEventListener('visibilitychange', () => fetch('" +
+              url("/gone") + "', {method: 'POST', mode: 'no-cors', keepalive: true}));",
+          "text/javascript");
+    for (int i = 0; i < 3; ++i) {
+        view->loadHtml("<script src='" + url("/ad.js") + "'></script>");
+        EXPECT_EQ(outcome(), "An ad") << i;
+    }
+}
+
 TEST_F(OneView, ReachesNoLocalFileAndAsksBeforeAScriptLeadsAway) {
     const TempDir folder;
     const std::string file = (folder.path() / "local.js").string();
