@@ -367,7 +367,7 @@ std::shared_ptr<Mixer::Voice> Mixer::listed(std::unique_ptr<Voice> made) {
     const std::scoped_lock lock(mixing_);
     voices_.push_back(made.get());
     return {made.release(), [this](Voice* voice) {
-                std::unique_ptr<Voice> gone(voice);
+                std::unique_ptr<Voice> gone(voice);  // Before the lock, so deleted once it is let go.
                 const std::scoped_lock unlisting(mixing_);
                 if (voice->silent()) {
                     std::erase(voices_, voice);
@@ -379,7 +379,7 @@ std::shared_ptr<Mixer::Voice> Mixer::listed(std::unique_ptr<Voice> made) {
 }
 
 void Mixer::sweepFaded() {
-    std::vector<std::unique_ptr<Voice>> gone;
+    std::vector<std::unique_ptr<Voice>> gone;  // Before the lock, so deleted once it is let go.
     const std::scoped_lock lock(mixing_);
     for (auto& voice : std::exchange(fading_, {})) {
         if (!voice->silent()) {
