@@ -9,7 +9,7 @@ namespace {
 
 using web::Verb;
 
-/// A pane on the left half of the stage, and what it passes on to its page.
+/// A pane on the top left quarter of the stage, and what it passes on to its page.
 struct PaneOnStage {
     PaneOnStage() {
         const std::vector<unsigned char> white(4 * 32 * 48, 0xFF);

@@ -146,7 +146,8 @@ struct Touched : WindowOnScreen {
 };
 
 // A window hidden while the button is held never hears of its release, and SDL then drops the next real press
-// as one that it has had already. That click must still count, and a drag must begin where it began.
+// as one that it has had already. That click must still count, and a drag must be pressed where it first
+// moved.
 TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
     for (const bool drags : {false, true}) {
         SCOPED_TRACE(drags ? "drag" : "click");
