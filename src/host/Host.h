@@ -6,7 +6,6 @@
 
 #include "headless/Headless.h"
 #include "host/CurlHttp.h"
-#include "host/DataLock.h"
 #include "host/DesktopDevice.h"
 #include "host/Options.h"
 #include "host/QuitOnSignal.h"
@@ -19,6 +18,7 @@
 #include "native/NativeSides.h"
 #include "runtime/Runtime.h"
 #include "runtime/assets/Library.h"
+#include "runtime/core/DataLock.h"
 
 namespace fizzwick {
 

@@ -8,10 +8,10 @@
 
 #include "framework/util/Split.h"
 #include "headless/Headless.h"
-#include "host/DataLock.h"
 #include "host/Folders.h"
 #include "host/Options.h"
 #include "host/SettingsFile.h"
+#include "runtime/core/DataLock.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/SourceError.h"
 

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "framework/Main.h"
 #include "framework/storage/SaveFiles.h"
+#include "runtime/core/DataLock.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -25,6 +27,7 @@ void discardSave(const std::filesystem::path& dataDir) {
     const SaveFiles files(dataDir, Main::appPrefix);
     std::filesystem::remove(files.user());
     std::filesystem::remove(files.backup());
+    std::filesystem::remove(files.journal());
 }
 
 bool passes(const walk::Play& play, const Options& options, const std::string& sheetName) {
@@ -113,7 +116,9 @@ int main(int argc, char** argv) {
     options.game.height = size[1];
 
     try {
-        if (!options.game.dataDir.empty()) std::filesystem::create_directories(options.game.dataDir);
+        // A walk replaces the save it is given, so a game playing on it must not be there too.
+        std::optional<DataLock> lock;
+        if (!options.game.dataDir.empty()) lock.emplace(options.game.dataDir);
         if (monkeyGiven->count() == 0) return playAll(options);
         options.game.seed = monkey[0];
         return playAtRandom(options, monkey[1], monkeyStage);

@@ -80,7 +80,7 @@ bool SaveFiles::restore() const {
     const fs::path staged = user_.string() + "-restored";
     if (!copyAtomically(backup_, staged)) return false;
     std::error_code error;
-    fs::remove(user_.string() + "-journal", error);
+    fs::remove(journal(), error);
     // Were the move lost to a crash, the next start would restore over `staged`, and the play since with it.
     return !error && moveDurably(staged, user_);
 }

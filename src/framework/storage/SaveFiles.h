@@ -16,6 +16,9 @@ public:
 
     const std::filesystem::path& user() const { return user_; }
     const std::filesystem::path& backup() const { return backup_; }
+    /// Where SQLite keeps the undo of a write under way; it belongs to whatever file next takes the user's
+    /// name.
+    std::filesystem::path journal() const { return user_.string() + "-journal"; }
 
     /// The user database passes SQLite's check, and has not lost everything that the backup remembers.
     bool userIsSound() const;

@@ -1,4 +1,4 @@
-#include "host/DataLock.h"
+#include "runtime/core/DataLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
