@@ -59,9 +59,14 @@ void DesktopDevice::openUrl(const std::string& url) {
 }
 
 std::uintmax_t DesktopDevice::freeBytes(const std::filesystem::path& folder) const {
+    // A folder taken away under the game still had a disk: that of the nearest folder left above it.
     std::error_code error;
-    const auto space = std::filesystem::space(folder, error);
-    return error ? 0 : space.available;
+    for (auto at = std::filesystem::absolute(folder, error); !error && !at.empty(); at = at.parent_path()) {
+        if (const auto space = std::filesystem::space(at, error); !error) return space.available;
+        if (at == at.parent_path()) break;
+        error.clear();
+    }
+    return 0;
 }
 
 void DesktopDevice::trace(const std::string& line) {

@@ -63,6 +63,15 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
     EXPECT_EQ(ignored & gameIgnores, 0U) << log;
 }
 
+TEST(Device, AFolderTakenAwayStillHasTheSpaceOfTheDiskItWasOn) {
+    const TempDir home;
+    const DesktopDevice device({}, false);
+    const auto free = fs::space(home.path()).available;
+    for (const fs::path& folder : {home.path(), home.path() / "gone" / "deeper"}) {
+        EXPECT_NEAR(static_cast<double>(device.freeBytes(folder)), static_cast<double>(free), 1e9) << folder;
+    }
+}
+
 TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
     Process first(game({}, {"SDL_AUDIODRIVER=none"}));
     EXPECT_THAT(xdotool({"getwindowgeometry", window()}), HasSubstr("478x717"));
