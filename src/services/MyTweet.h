@@ -14,7 +14,7 @@ public:
 
     std::string get_ad_id() const;
 
-    /// The picture may be null. The game's share buttons stay hidden, so only its tests share.
+    /// The picture may be null. The game's share buttons do no more than click, so only its tests share.
     void _send_for_image(const std::string& text, const PicturePtr& picture) const;
     /// As `_send_for_image`, with a link after the text.
     void _send_for_image_movie(const std::string& text, const PicturePtr& picture,
