@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/scene/ItemDrag.h"
 #include "walk/Game.h"
 
 namespace fizzwick::walk {
@@ -12,8 +13,9 @@ namespace fizzwick::walk {
 /// person can. It throws when it has waited in vain.
 class Finger final {
 public:
-    static constexpr int PATIENCE = 1500;    ///< Ticks.
-    static constexpr double ICON_LIFT = 75;  ///< A dragged icon rides this far above the finger.
+    static constexpr int PATIENCE = 1500;  ///< Ticks.
+    /// A dragged icon rides this far above the finger.
+    static constexpr double ICON_LIFT = -ItemDrag::ITEM_Y_ZURE;
 
     explicit Finger(Game& game) : game_(game) {}
 
