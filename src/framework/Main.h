@@ -4,7 +4,9 @@
 #include <string>
 
 #include "framework/MainShori.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Clip.h"
+#include "runtime/draw/View.h"
 
 namespace fizzwick {
 
@@ -28,13 +30,14 @@ class VideoRewardsPlus;
 /// header of each one you use. Its constructor and destructor know every layer, so they live in src/app.
 class Main final : public Clip {
 public:
-    static constexpr int DEFALT_FPS = 24;
-    static constexpr int stageWidth = 640;
-    static constexpr int stageHeight = 960;
-    static constexpr int STAGE_WIDTH_MAX = 840;
-    static constexpr int STAGE_HEIGHT_MAX = 1160;
-    static constexpr int STDX_MAX = -100;
-    static constexpr int STDY_MAX = -100;
+    // The window draws by the same measures, in fractions of a unit where the game keeps whole ones.
+    static constexpr int DEFALT_FPS = Runtime::DEFAULT_TICK_RATE;
+    static constexpr int stageWidth = static_cast<int>(View::STAGE.width);
+    static constexpr int stageHeight = static_cast<int>(View::STAGE.height);
+    static constexpr int STAGE_WIDTH_MAX = static_cast<int>(View::PAINTED.width);
+    static constexpr int STAGE_HEIGHT_MAX = static_cast<int>(View::PAINTED.height);
+    static constexpr int STDX_MAX = static_cast<int>(View::PAINTED.x);
+    static constexpr int STDY_MAX = static_cast<int>(View::PAINTED.y);
 
     /// Builds the services; `startGame` is the way to get one.
     Main();
