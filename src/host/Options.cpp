@@ -5,20 +5,20 @@
 #include <map>
 #include <stdexcept>
 
+#include "runtime/draw/View.h"
+
 namespace fizzwick {
 namespace {
-
-constexpr int MIN_SIDE = 64;
-constexpr int MAX_SIDE = 8192;
 
 WindowSize parseSize(const std::string& text) {
     WindowSize size;
     char rest = 0;
     const bool formed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
-    if (!formed || std::min(size.width, size.height) < MIN_SIDE ||
-        std::max(size.width, size.height) > MAX_SIDE) {
-        throw CLI::ValidationError("--size", "expected WxH with sides from " + std::to_string(MIN_SIDE) +
-                                                 " to " + std::to_string(MAX_SIDE) + ", not '" + text + "'");
+    if (!formed || std::min(size.width, size.height) < View::MIN_SIDE ||
+        std::max(size.width, size.height) > View::MAX_SIDE) {
+        throw CLI::ValidationError("--size", "expected WxH with sides from " +
+                                                 std::to_string(View::MIN_SIDE) + " to " +
+                                                 std::to_string(View::MAX_SIDE) + ", not '" + text + "'");
     }
     return size;
 }

@@ -5,6 +5,7 @@
 #include "framework/Main.h"
 #include "framework/storage/SaveFiles.h"
 #include "runtime/core/DataLock.h"
+#include "runtime/draw/View.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->expected(2)
         ->allow_extra_args(false)
-        ->check(CLI::Range(64, 8192))
+        ->check(CLI::Range(View::MIN_SIDE, View::MAX_SIDE))
         ->option_text("WxH");
     app.add_option("--device", options.game.platform, "The device to be: desktop, ios, android or windows")
         ->transform(CLI::CheckedTransformer(platformsByName()))

@@ -11,6 +11,9 @@ struct View {
     static constexpr Rect PAINTED{-100, -100, 840, 1160};
     /// An ad banner gets a strip of this height below the visible area, where it can cover no control.
     static constexpr double BANNER_HEIGHT = 100;
+    /// The sides of the windows and screens that the game will be drawn in.
+    static constexpr int MIN_SIDE = 64;
+    static constexpr int MAX_SIDE = 8192;
 
     /// The part of the stage that a screen of this shape shows. The game lays itself out for it once, at
     /// start.
