@@ -12,7 +12,7 @@ namespace {
 std::filesystem::path installedOr(const char* name, const std::filesystem::path& built) {
     std::error_code error;
     const auto prefix = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    auto installed = prefix / FIZZWICK_DATADIR / "fizzwick" / name;
+    auto installed = prefix / FIZZWICK_DATADIR / "games" / "fizzwick" / name;
     return std::filesystem::is_directory(installed, error) ? installed : built;
 }
 
