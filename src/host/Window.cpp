@@ -29,9 +29,15 @@ WindowSize sizeForScreen() {
 }
 
 SDL_Window* createWindow(WindowSize size) {
-    SDL_Window* window =
-        SDL_CreateWindow("Fizzwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Centred, but a window asked larger than the screen keeps its top left on it, and so its title bar.
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (SDL_Rect screen{}; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+        x = screen.x + std::max(0, (screen.w - size.width) / 2);
+        y = screen.y + std::max(0, (screen.h - size.height) / 2);
+    }
+    SDL_Window* window = SDL_CreateWindow("Fizzwick", x, y, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) fail("cannot open a window");
     return window;
 }

@@ -84,6 +84,16 @@ TEST_F(OnScreen, ItFitsTheScreenKeepsASecondCopyOutAndSavesOnSigterm) {
     EXPECT_TRUE(saved("lastAppData"));
 }
 
+TEST_F(OnScreen, AWindowAskedTallerThanTheScreenOpensWithItsTopOnIt) {
+    const Process playing(game({"--size", "640x2000"}));
+    const std::string geometry = xdotool({"getwindowgeometry", window()});
+    ASSERT_THAT(geometry, HasSubstr("640x2000"));
+    const auto at = geometry.find("Position: ");
+    ASSERT_NE(at, std::string::npos) << geometry;
+    const std::string position = geometry.substr(at + 10);
+    EXPECT_GE(std::stoi(position.substr(position.find(',') + 1)), 0) << geometry;
+}
+
 TEST_F(OnScreen, WithoutTheFocusItUsesNoCpuAndStillHearsItsTerminalClose) {
     Process playing(game());
     const std::string id = window();
