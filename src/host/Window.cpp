@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -180,6 +181,37 @@ void Window::setIcon(const Image& icon) {
     SDL_FreeSurface(pixels);
 }
 
+std::string faultLines(const std::string& message, std::size_t width) {
+    std::string lines;
+    std::istringstream paragraphs(message);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        if (!lines.empty()) lines += '\n';
+        std::size_t column = 0;
+        std::istringstream words(paragraph);
+        for (std::string word; words >> word;) {
+            for (bool first = true; !word.empty(); first = false) {
+                std::size_t piece = word.size();
+                if (piece > width) {
+                    const auto slash = word.rfind('/', width - 1);
+                    piece = slash != std::string::npos && slash > 0 ? slash + 1 : width;
+                    while (piece > 1 && (static_cast<unsigned char>(word[piece]) & 0xC0U) == 0x80U) --piece;
+                }
+                if (column > 0 && (!first || column + 1 + piece > width)) {
+                    lines += '\n';
+                    column = 0;
+                } else if (column > 0) {
+                    lines += ' ';
+                    ++column;
+                }
+                lines.append(word, 0, piece);
+                column += piece;
+                word.erase(0, piece);
+            }
+        }
+    }
+    return lines;
+}
+
 void showFault(const std::string& message) {
     // Where the window library draws the box itself, it takes the game's cream and ink, and its go button.
     SDL_MessageBoxColorScheme colours{};
@@ -190,8 +222,8 @@ void showFault(const std::string& message) {
     colours.colors[SDL_MESSAGEBOX_COLOR_BUTTON_SELECTED] = {0x0E, 0x85, 0x7F};
     const SDL_MessageBoxButtonData ok{
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_ERROR, nullptr, "Fizzwick", message.c_str(), 1, &ok, &colours};
+    const std::string text = faultLines(message);
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, "Fizzwick", text.c_str(), 1, &ok, &colours};
     int pressed = 0;
     SDL_ShowMessageBox(&box, &pressed);
 }

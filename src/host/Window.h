@@ -66,5 +66,8 @@ private:
 /// Says why the game stopped in a box of its own, for a player who started it from a menu and sees no
 /// terminal, and waits until it is closed. Without a display, or a way to draw the box, it does nothing.
 void showFault(const std::string& message);
+/// The message as `showFault` shows it: the box keeps each line whole, however wide, so the words are broken
+/// into lines of at most `width` bytes, and a path longer than that after a slash.
+std::string faultLines(const std::string& message, std::size_t width = 72);
 
 }  // namespace fizzwick

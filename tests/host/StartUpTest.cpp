@@ -11,6 +11,7 @@
 #include "host/Folders.h"
 #include "host/Options.h"
 #include "host/SettingsFile.h"
+#include "host/Window.h"
 #include "runtime/core/DataLock.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/SourceError.h"
@@ -132,6 +133,21 @@ TEST(Lock, AdmitsOneCopyAtATimeAndWritesNothing) {
     EXPECT_NO_THROW(DataLock{folder});
     EXPECT_THAT([] { DataLock{"/dev/null/saves"}; },
                 ThrowsMessage<std::exception>(HasSubstr("cannot use /dev/null/saves")));
+}
+
+TEST(FaultBox, BreaksAMessageIntoLinesAndALongPathAfterASlash) {
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"no display", "no display"},
+        {"one two three four", "one two\nthree four"},
+        {"kept\n\nas   it was", "kept\n\nas it was"},
+        {"on /aaaa/bbbb/cccc; close it", "on /aaaa/\nbbbb/cccc;\nclose it"},
+        {"abcdefghijk", "abcdefghij\nk"},
+        {"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "a\u00e9\u00e9\u00e9\u00e9\n\u00e9\u00e9"},
+    };
+    for (const auto& [message, shown] : cases) EXPECT_EQ(faultLines(message, 10), shown) << message;
 }
 
 }  // namespace
