@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
 #include "framework/sound/SoundMaster.h"
+#include "framework/sound/SoundTable.h"
 #include "headless/Headless.h"
+#include "runtime/core/Files.h"
 #include "runtime/core/SourceError.h"
 
 namespace fizzwick {
@@ -186,6 +194,53 @@ TEST_F(Sound, AFadeOutGoesOnAfterAPauseButDoesNotCarryOverToTheNextTune) {
     sound.playBGM(S::BGM_Main2);
     EXPECT_EQ(gainsOver(24), std::vector{1.0});
     EXPECT_EQ(only().symbol, "Main2Sound");
+}
+
+/// The name of the recording that a recipe makes: `alert2_l` makes `Alert2LSound`.
+std::string symbolOfRecipe(const std::string& recipe) {
+    std::string symbol;
+    bool wordBegins = true;
+    for (const char letter : recipe) {
+        const bool isLetter = std::isalpha(static_cast<unsigned char>(letter)) != 0;
+        if (letter != '_') {
+            symbol += static_cast<char>(wordBegins ? std::toupper(letter) : std::tolower(letter));
+        }
+        wordBegins = !isLetter;
+    }
+    return symbol + "Sound";
+}
+
+double argument(const std::string& arguments, const std::string& name, double otherwise) {
+    std::smatch found;
+    const std::regex given("\\b" + name + R"(=([0-9.]+))");
+    return std::regex_search(arguments, found, given) ? std::stod(found[1]) : otherwise;
+}
+
+// Each recording was mastered by its recipe's volume and loop offset, which must stay those of the table.
+TEST(SoundRecipes, RepeatTheTablesVolumeAndStartOfEachRecording) {
+    std::map<std::string, std::vector<SoundRow>> rows;
+    for (SoundRow& row : soundTable()) rows[row.symbol].push_back(std::move(row));
+
+    std::set<std::string> made;
+    const std::regex recipe(R"(@(effect|loop|music)\(([^)]*)\)\s*\ndef (\w+)\()");
+    for (const auto& file : std::filesystem::directory_iterator(findAssets() / "sounds" / "src")) {
+        if (file.path().extension() != ".py") continue;
+        const std::string text = readFile(file.path()).value();
+        for (auto at = std::sregex_iterator(text.begin(), text.end(), recipe); at != std::sregex_iterator();
+             ++at) {
+            const std::string symbol = symbolOfRecipe((*at)[3]);
+            made.insert(symbol);
+            ASSERT_TRUE(rows.contains(symbol)) << symbol << " has a recipe and no sound";
+            double loudest = 0;
+            for (const SoundRow& row : rows[symbol]) {
+                loudest = std::max(loudest, row.volume);
+                EXPECT_DOUBLE_EQ(row.startMs, 1000 * argument((*at)[2], "offset", 0)) << row.name;
+            }
+            EXPECT_DOUBLE_EQ(loudest, argument((*at)[2], "volume", 1)) << symbol;
+        }
+    }
+    for (const auto& [symbol, sounds] : rows)
+        EXPECT_TRUE(made.contains(symbol)) << symbol << " has no recipe";
 }
 
 }  // namespace
