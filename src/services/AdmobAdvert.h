@@ -14,8 +14,8 @@ class AdmobAdvert final : private AdmobPrivateConst {
 public:
     using Listener = StatusListeners::Listener;
 
-    /// Whether there is any ad to offer. Without one, the game-over pop-up and the collection offer no hint, nor
-    /// does the menu on Android.
+    /// Whether there is any ad to offer. Without one, the game-over pop-up and the collection offer no hint,
+    /// nor does the menu on Android.
     static bool hasAd();
 
     static void startVideoWithUnitId(const std::string& unitId);
