@@ -54,11 +54,12 @@ void Runtime::advance(const Container& root) {
 
 void Runtime::poll() {
     const Turn turn;
-    timers.fire(ports.clock.elapsedMs());
+    // Whatever came in while the game was held up is taken before the timers that would give up on it.
     ports.audio.poll();
     ports.http.poll();
     ports.webViews.poll();
     ports.extensions.poll();
+    timers.fire(ports.clock.elapsedMs());
 }
 
 void Runtime::activate() {

@@ -195,6 +195,22 @@ TEST(AllowedPages, ARequestThatHangsIsAbandonedAfterTenSeconds) {
     EXPECT_THAT(http.askedAtSecond, ElementsAre(0, 25, 40, 55));
 }
 
+// The game was held up past the timeout, and the reply came meanwhile.
+TEST(AllowedPages, AReplyThatCameWhileTheGameWasHeldUpIsTakenBeforeItsTimeout) {
+    struct HeldHttp final : Http {
+        Signal<const HttpReply&> replied;
+        Connection get(const std::string&, std::function<void(const HttpReply&)> onReply) override {
+            return replied.connect(std::move(onReply));
+        }
+        void poll() override { replied.emit({200, "a.test\n"}); }
+    } http;
+    Headless rig({.http = &http});
+    const AD_NG list("content.test");
+    rig.clock.advance(11'000);
+    rig.runtime.poll();
+    EXPECT_THAT(list.get_ng_list(), ElementsAre("a.test"));
+}
+
 TEST(WebInterstitial, ComesAfterAnIdleMinuteAndGivesEverythingBackWhenClosed) {
     AdsRig game;
     game.tick(100 * SECOND);
