@@ -60,10 +60,16 @@ void Host::showIcon() {
     window_.setIcon(icon);
 }
 
+// The ticks that painting held up come before the next paint, so that a window too large to paint 24 times a
+// second still keeps the game's time.
 bool Host::tickIfDue() {
-    if (!pace_.take(static_cast<double>(clock_.elapsedMs()), runtime_.tickRate())) return false;
-    runtime_.tick();
-    return true;
+    const auto now = static_cast<double>(clock_.elapsedMs());
+    bool ticked = false;
+    while (runtime_.tickRate() > 0 && !runtime_.exitCode() && pace_.take(now, runtime_.tickRate())) {
+        runtime_.tick();
+        ticked = true;
+    }
+    return ticked;
 }
 
 bool Host::portsBusy() const {

@@ -2,15 +2,18 @@
 
 namespace fizzwick {
 
-/// When ticks fall due on the real clock. Small delays are made up; after a stall or a suspension the pace
-/// starts again from then, instead of racing through the ticks it missed.
+/// When ticks fall due on the real clock. Ticks that a slow paint or a busy machine held up are made up, so
+/// the game keeps its time however long a frame takes to paint; after a stall or a suspension of more than
+/// `STALL_MS`, the pace starts again from then, instead of racing through the ticks it missed.
 class TickPace {
 public:
+    static constexpr double STALL_MS = 250;
+
     /// Whether a tick at `rate` a second is due at `nowMs`; if so, it counts as taken.
     bool take(double nowMs, int rate) {
         if (nowMs < nextMs_) return false;
         const double period = 1000.0 / rate;
-        nextMs_ = (nowMs - nextMs_ > period ? nowMs : nextMs_) + period;
+        nextMs_ = (nowMs - nextMs_ > STALL_MS ? nowMs : nextMs_) + period;
         return true;
     }
     double nextMs() const { return nextMs_; }
