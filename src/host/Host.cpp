@@ -13,6 +13,7 @@ namespace fizzwick {
 namespace {
 
 constexpr double PORT_POLL_MS = 20;
+constexpr int MOST_TICKS_UNDRAWN = 12;  // Half a second.
 
 /// Only a file that was asked for has to exist.
 Settings settingsFor(const Options& options) {
@@ -43,12 +44,14 @@ int Host::run() {
     showIcon();
 
     while (true) {
-        if (runtime_.tickRate() == 0 && !speakers_.busy()) speakers_.rest();
+        if (runtime_.tickRate() == 0) {
+            pace_.rest();
+            if (!speakers_.busy()) speakers_.rest();
+        }
         events_.wait(idleMs());
         if (const auto code = runtime_.exitCode()) return *code;
         runtime_.poll();
-        // While ticks run they set the pace of drawing, however fast the mouse reports.
-        if (runtime_.tickRate() == 0 || tickIfDue()) window_.present(runtime_.stage());
+        if (runtime_.tickRate() == 0 || (tickIfDue() && caughtUp())) window_.present(runtime_.stage());
     }
 }
 
@@ -60,16 +63,23 @@ void Host::showIcon() {
     window_.setIcon(icon);
 }
 
-// The ticks that painting held up come before the next paint, so that a window too large to paint 24 times a
-// second still keeps the game's time.
 bool Host::tickIfDue() {
-    const auto now = static_cast<double>(clock_.elapsedMs());
-    bool ticked = false;
-    while (runtime_.tickRate() > 0 && !runtime_.exitCode() && pace_.take(now, runtime_.tickRate())) {
-        runtime_.tick();
-        ticked = true;
-    }
-    return ticked;
+    if (!pace_.take(now(), runtime_.tickRate())) return false;
+    runtime_.tick();
+    return true;
+}
+
+// While ticks run they set the pace of drawing, however fast the mouse reports. Ticks that a slow paint held
+// up are made up one a turn, each after the input and timers before it, and drawn once caught up; on a
+// machine too slow even for its ticks, still every few.
+bool Host::caughtUp() {
+    if (pace_.due(now()) && ++undrawnTicks_ < MOST_TICKS_UNDRAWN) return false;
+    undrawnTicks_ = 0;
+    return true;
+}
+
+double Host::now() const {
+    return static_cast<double>(clock_.elapsedMs());
 }
 
 bool Host::portsBusy() const {
@@ -78,9 +88,9 @@ bool Host::portsBusy() const {
 
 std::optional<int> Host::idleMs() const {
     if (runtime_.exitCode()) return 0;
-    const auto now = static_cast<double>(clock_.elapsedMs());
+    const double now = this->now();
     double wake = HUGE_VAL;
-    if (runtime_.tickRate() > 0) wake = pace_.nextMs();
+    if (runtime_.tickRate() > 0) wake = pace_.due(now) ? now : pace_.nextMs();
     if (const auto due = runtime_.timers.nextDueMs(); due >= 0)
         wake = std::min(wake, static_cast<double>(due));
     if (portsBusy()) wake = std::min(wake, now + PORT_POLL_MS);

@@ -35,6 +35,8 @@ public:
 private:
     void showIcon();
     bool tickIfDue();
+    bool caughtUp();
+    double now() const;
     bool portsBusy() const;
     /// How long nothing needs doing; for ever if there is no value.
     std::optional<int> idleMs() const;
@@ -56,6 +58,7 @@ private:
     Runtime runtime_;
     WindowEvents events_{window_, runtime_, native_.phone};
     TickPace pace_;
+    int undrawnTicks_ = 0;
 };
 
 }  // namespace fizzwick
