@@ -4,6 +4,10 @@ cmake_path(ABSOLUTE_PATH program BASE_DIRECTORY "${prefix}")
 
 # The program is one quoted argument of `Exec`. Within the quotes `"`, `` ` ``, `$` and `\` take a backslash; the
 # value then escapes its backslashes once more, as every string of an entry does, and `%` would start a field code.
+# (Menus built on GLib look for the program before they undo `%%`, so they leave out a game under such a path.)
+if(program MATCHES "[\n\r]")
+  message(FATAL_ERROR "a desktop entry cannot name a program whose path holds a line break: ${program}")
+endif()
 set(quoted "${program}")
 string(REPLACE "\\" "\\\\" quoted "${quoted}")
 foreach(special "\"" "`" "$")
@@ -11,9 +15,6 @@ foreach(special "\"" "`" "$")
 endforeach()
 string(REPLACE "\\" "\\\\" quoted "${quoted}")
 string(REPLACE "%" "%%" quoted "${quoted}")
-if(quoted MATCHES "[\n\r]")
-  message(WARNING "the desktop entry cannot name a program whose path holds a line break: ${program}")
-endif()
 
 set(program "${quoted}")
 configure_file("${template}" "${entry}" @ONLY)
