@@ -13,6 +13,10 @@ struct WindowSize {
     int height = 0;
 };
 
+/// At half the stage's size the game's smallest words can still be read and its buttons hit, so its window
+/// is never asked smaller, nor let shrink below it.
+constexpr WindowSize SMALLEST_WINDOW{320, 480};
+
 /// What the command line asks for. Whatever it leaves out is empty.
 struct Options {
     std::filesystem::path dataDir;

@@ -24,8 +24,9 @@ constexpr int BYTES_PER_PIXEL = 4;
 WindowSize sizeForScreen() {
     SDL_Rect screen{};
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) fail("cannot measure the screen");
-    // Whole steps of 2 by 3 keep the stage's exact shape.
-    const int steps = static_cast<int>(SCREEN_SHARE * std::min(screen.w / 2, screen.h / 3));
+    // Whole steps of 2 by 3 keep the stage's exact shape; a tiny screen still gets a window that can be read.
+    const int steps = std::max(static_cast<int>(SCREEN_SHARE * std::min(screen.w / 2, screen.h / 3)),
+                               SMALLEST_WINDOW.width / 2);
     return {2 * steps, 3 * steps};
 }
 
@@ -40,6 +41,7 @@ SDL_Window* createWindow(WindowSize size) {
     SDL_Window* window = SDL_CreateWindow("Fizzwick", x, y, size.width, size.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
     return window;
 }
 

@@ -42,7 +42,8 @@ TEST(CommandLine, TakesEveryOption) {
 }
 
 TEST(CommandLine, NamesTheOptionAtFault) {
-    for (const char* size : {"640", "640x", "0x0", "-640x960", "640x960x2", "9000x960", "99999999999x960"}) {
+    for (const char* size : {"640", "640x", "0x0", "-640x960", "640x960x2", "9000x960", "99999999999x960",
+                             "319x480", "320x479", "480x320"}) {
         EXPECT_THAT(
             [&] {
                 parse({"--size", size});
@@ -50,6 +51,7 @@ TEST(CommandLine, NamesTheOptionAtFault) {
             ThrowsMessage<std::exception>(HasSubstr("--size")))
             << size;
     }
+    EXPECT_EQ(parse({"--size", "320x480"}).size->height, 480);
     for (const std::string option : {"--device=toaster", "--data-dir", "--fly", "stray"}) {
         EXPECT_THAT([&] { parse({option.c_str()}); },
                     ThrowsMessage<std::exception>(HasSubstr(option.substr(0, option.find('=')))));

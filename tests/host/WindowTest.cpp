@@ -46,17 +46,23 @@ void onTheWindow(const std::string& display, std::vector<std::string> command) {
     xdotool(display, command);
 }
 
-/// The pixels of the window that differ from `frame`, as the X server has them.
-int differencesFrom(const std::string& display, const Image& frame) {
+using Server = std::unique_ptr<Display, int (*)(Display*)>;
+
+/// The game's window on the X server, or 0.
+XID gameWindow(const std::string& display) {
     Process search({"DISPLAY=" + display, "xdotool", "search", "--name", "^Fizzwick$"});
     search.exitCode();
-    const std::unique_ptr<Display, int (*)(Display*)> server(XOpenDisplay(display.c_str()), XCloseDisplay);
-    if (!server || search.output().empty()) return -1;
+    return search.output().empty() ? 0 : std::stoul(search.output());
+}
+
+/// The pixels of the window that differ from `frame`, as the X server has them.
+int differencesFrom(const std::string& display, const Image& frame) {
+    const XID shownWindow = gameWindow(display);
+    const Server server(XOpenDisplay(display.c_str()), XCloseDisplay);
+    if (!server || shownWindow == 0) return -1;
     const auto letGo = [](XImage* image) { XDestroyImage(image); };
     const std::unique_ptr<XImage, decltype(letGo)> shown(
-        XGetImage(server.get(), std::stoul(search.output()), 0, 0, frame.width(), frame.height(), AllPlanes,
-                  ZPixmap),
-        letGo);
+        XGetImage(server.get(), shownWindow, 0, 0, frame.width(), frame.height(), AllPlanes, ZPixmap), letGo);
     if (!shown) return -1;
     int differences = 0;
     for (int y = 0; y < frame.height(); ++y) {
@@ -69,7 +75,7 @@ int differencesFrom(const std::string& display, const Image& frame) {
 // The window paints straight into the pixels that it sends, so what the X server shows is exactly what a
 // renderer of its own paints, also once resizes have given the window new pixels.
 TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
-    WindowOnScreen on(WindowSize{240, 360});
+    WindowOnScreen on(WindowSize{320, 480});
     on.game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
     const auto settle = [&] {
         // Art that waits for its bitmap is painted within a few frames.
@@ -87,13 +93,27 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     EXPECT_EQ(painted(), 0);
 
     // There and back: the surface that comes back may stand where the first one stood.
-    for (const int width : {300, 240}) {
+    for (const int width : {400, 320}) {
         const int height = width * 3 / 2;
         onTheWindow(on.display, {"windowsize", std::to_string(width), std::to_string(height)});
         for (int i = 0; i < 100 && on.window.view().width != width; ++i) settle();
         ASSERT_EQ(on.window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
     }
+}
+
+// Below half the stage's size its words can no longer be read, so the window asks to be kept larger.
+TEST(Window, AsksTheWindowManagerToKeepItLargeEnoughToRead) {
+    const WindowOnScreen on(WindowSize{400, 600});
+    const XID shown = gameWindow(on.display);
+    const Server server(XOpenDisplay(on.display.c_str()), XCloseDisplay);
+    ASSERT_TRUE(server && shown != 0);
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_NE(XGetWMNormalHints(server.get(), shown, &hints, &supplied), 0);
+    ASSERT_NE(hints.flags & PMinSize, 0);
+    EXPECT_EQ(hints.min_width, SMALLEST_WINDOW.width);
+    EXPECT_EQ(hints.min_height, SMALLEST_WINDOW.height);
 }
 
 void click(int x, int y) {
@@ -106,7 +126,7 @@ void click(int x, int y) {
 
 // The stage goes on beneath the black beside the picture, where the player sees none of it.
 TEST(Window, APressBesideThePictureTouchesNothing) {
-    WindowOnScreen on(WindowSize{720, 360});
+    WindowOnScreen on(WindowSize{960, 480});
     on.window.present(on.rig.runtime.stage());
     int presses = 0;
     const auto listening =
@@ -114,18 +134,18 @@ TEST(Window, APressBesideThePictureTouchesNothing) {
 
     const Rect shown = on.window.view().toWindow.map(on.window.view().area);
     ASSERT_GT(shown.left(), 10);
-    click(static_cast<int>(shown.left()) - 5, 180);
-    click(static_cast<int>(shown.right()) + 5, 180);
+    click(static_cast<int>(shown.left()) - 5, 240);
+    click(static_cast<int>(shown.right()) + 5, 240);
     on.events.wait(0);
     EXPECT_EQ(presses, 0);
-    click(static_cast<int>(shown.center().x), 180);
+    click(static_cast<int>(shown.center().x), 240);
     on.events.wait(0);
     EXPECT_EQ(presses, 1);
 }
 
 /// A game in a window, and the presses and releases that reach its stage.
 struct Touched : WindowOnScreen {
-    Touched() : WindowOnScreen(WindowSize{240, 360}) { window.present(rig.runtime.stage()); }
+    Touched() : WindowOnScreen(WindowSize{320, 480}) { window.present(rig.runtime.stage()); }
 
     /// Until `condition` holds, or long enough that it never will. What xdotool does reaches SDL through the
     /// X server, in its own time.

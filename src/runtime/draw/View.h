@@ -11,7 +11,8 @@ struct View {
     static constexpr Rect PAINTED{-100, -100, 840, 1160};
     /// An ad banner gets a strip of this height below the visible area, where it can cover no control.
     static constexpr double BANNER_HEIGHT = 100;
-    /// The sides of the windows and screens that the game will be drawn in.
+    /// The sides of the screens that the game will lay itself out for and be drawn in (the player's window
+    /// has a larger floor of its own).
     static constexpr int MIN_SIDE = 64;
     static constexpr int MAX_SIDE = 8192;
 
