@@ -222,5 +222,45 @@ TEST_F(Progress, VectorsOfAnotherShapeAreMadeToFitAndKeepWhatTheyHold) {
     EXPECT_EQ(load().ankeResult(), StatusManager::ANKE_RESULT_NONE) << "an empty text is no answer";
 }
 
+// A save as the first build that kept one wrote it: six stages cleared, two of the first stage's hints
+// bought, three cards won and the sound turned off. Players keep their saves across updates, so every later
+// build must read it as it was.
+class AnOldSave : public SaveFolder {
+protected:
+    AnOldSave() {
+        for (const char* file : {"quarnDB.db", "quarnDB_BACKUP.db"})
+            std::filesystem::copy_file(std::filesystem::path("tests/storage/saves/first") / file,
+                                       rig.runtime.dataDir / file);
+        pro._init();
+    }
+
+    Pro pro{gameLibrary()};
+};
+
+TEST_F(AnOldSave, KeepsItsStagesHintsCardsAndSound) {
+    EXPECT_EQ(restart().number("soundNg"), 1);
+    StatusManager progress(restart(StatusManager::SO_NAME), pro);
+    progress._init();
+    EXPECT_EQ(overlay(), "");
+
+    std::string cleared;
+    std::string cards;
+    for (int stage = 0; stage < pro.STAGE_NUM(); ++stage) {
+        if (progress.isStageClear(stage)) cleared += std::to_string(stage) + " ";
+        for (int index = 0; index < pro.getStageCollectionNum(stage); ++index) {
+            if (progress.isStageCollectionRelesed(stage, index))
+                cards += std::to_string(stage) + "." + std::to_string(index) + " ";
+        }
+    }
+    EXPECT_EQ(cleared, "0 1 2 3 4 6 ");
+    EXPECT_EQ(progress.stageClearNum(), 6);
+    EXPECT_EQ(cards, "0.1 1.2 2.2 ");
+    EXPECT_TRUE(progress.isStageHintReleased(0, 0) && progress.isStageHintReleased(0, 1));
+    EXPECT_FALSE(progress.isStageHintReleased(0, 2));
+    EXPECT_TRUE(progress.isStageRelease(10));
+    EXPECT_FALSE(progress.isStageRelease(11));
+    EXPECT_TRUE(progress.howToPlayFlg());
+}
+
 }  // namespace
 }  // namespace fizzwick
