@@ -96,9 +96,15 @@ Window::Video::Video() {
         throw std::runtime_error("no display (" + std::string(SDL_GetError()) +
                                  "): start the game from a desktop, or check DISPLAY or WAYLAND_DISPLAY");
     }
-    // X11 takes plain pixels, and loading OpenGL would only cost time and memory. Wayland has no other way.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // X11 takes plain pixels, and loading OpenGL would only cost time and memory; but SDL lays out no pixels
+    // of ten bits a colour, and on such a desktop only a texture carries the picture. Wayland has no other
+    // way.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_DisplayMode desktop{};
+        const bool plain =
+            SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.format != SDL_PIXELFORMAT_UNKNOWN;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, plain ? "0" : "1");
+    }
     SDL_StopTextInput();
 }
 

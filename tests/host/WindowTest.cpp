@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,15 @@ namespace {
 
 /// A game of 240x360 in a window of the given size, on an X server of the test's own.
 struct WindowOnScreen {
-    explicit WindowOnScreen(WindowSize size) : window(size, Settings{}) {}
+    explicit WindowOnScreen(WindowSize size, int depth = 24) : screen(depth), window(size, Settings{}) {}
+
+    /// Art that waits for its bitmap is painted within a few frames.
+    void settle() {
+        for (int i = 0; i < 10; ++i) {
+            events.wait(5);
+            window.present(rig.runtime.stage());
+        }
+    }
 
     const VirtualScreen screen;
     const std::string display = screen.display();
@@ -55,8 +65,9 @@ XID gameWindow(const std::string& display) {
     return search.output().empty() ? 0 : std::stoul(search.output());
 }
 
-/// The pixels of the window that differ from `frame`, as the X server has them.
-int differencesFrom(const std::string& display, const Image& frame) {
+/// The pixels of the window that differ from `frame`, as the X server has them. A server of ten bits a colour
+/// may round a colour to the nearest of its own.
+int differencesFrom(const std::string& display, const Image& frame, int depth = 24) {
     const XID shownWindow = gameWindow(display);
     const Server server(XOpenDisplay(display.c_str()), XCloseDisplay);
     if (!server || shownWindow == 0) return -1;
@@ -64,10 +75,20 @@ int differencesFrom(const std::string& display, const Image& frame) {
     const std::unique_ptr<XImage, decltype(letGo)> shown(
         XGetImage(server.get(), shownWindow, 0, 0, frame.width(), frame.height(), AllPlanes, ZPixmap), letGo);
     if (!shown) return -1;
+    const unsigned bits = depth == 30 ? 10 : 8;
+    const auto apart = [&](unsigned long shownPixel, std::uint32_t drawn) {
+        for (unsigned channel = 0; channel < 3; ++channel) {
+            const auto value =
+                static_cast<int>((shownPixel >> (channel * bits)) & ((1U << bits) - 1)) >> (bits - 8);
+            if (std::abs(value - static_cast<int>((drawn >> (channel * 8)) & 0xFFU)) > (bits == 8 ? 0 : 1))
+                return true;
+        }
+        return false;
+    };
     int differences = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x)
-            differences += (XGetPixel(shown.get(), x, y) & 0xFFFFFFU) != (frame.pixel(x, y) & 0xFFFFFFU);
+            differences += apart(XGetPixel(shown.get(), x, y), frame.pixel(x, y));
     }
     return differences;
 }
@@ -77,13 +98,7 @@ int differencesFrom(const std::string& display, const Image& frame) {
 TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     WindowOnScreen on(WindowSize{320, 480});
     on.game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
-    const auto settle = [&] {
-        // Art that waits for its bitmap is painted within a few frames.
-        for (int i = 0; i < 10; ++i) {
-            on.events.wait(5);
-            on.window.present(on.rig.runtime.stage());
-        }
-    };
+    const auto settle = [&] { on.settle(); };
     const auto painted = [&] {
         Renderer renderer(on.window.view());
         renderer.draw(on.rig.runtime.stage());
@@ -100,6 +115,16 @@ TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
         ASSERT_EQ(on.window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
     }
+}
+
+// SDL lays out no pixels of ten bits a colour, so there the picture goes to the window by a texture.
+TEST(Window, ShowsTheGameOnADesktopOfTenBitsAColour) {
+    WindowOnScreen on(WindowSize{320, 480}, 30);
+    on.game.open(SceneClass::Title);
+    on.settle();
+    Renderer renderer(on.window.view());
+    renderer.draw(on.rig.runtime.stage());
+    EXPECT_EQ(differencesFrom(on.display, renderer.frame(), 30), 0);
 }
 
 // Below half the stage's size its words can no longer be read, so the window asks to be kept larger.
