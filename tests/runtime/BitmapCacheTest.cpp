@@ -327,15 +327,22 @@ TEST(BitmapCache, ALookAheadTellsWhenItMadeRoomForArtThatFoundNone) {
     EXPECT_TRUE(cache.prepare(late, 1, 1, {}, room));
 }
 
-// Ticks with the game's raster budget until the renderer holds more than one with no budget, which makes
-// nothing ahead, or gives up; what it then holds. Frames of a busy host may have no time to spare.
+// Ticks with the game's raster budget until the renderer has made ahead all it will, or gives up; what it
+// then holds. It has made something once it holds more than one with no budget, which makes nothing ahead,
+// and all of it once that has stood a while: a busy host's frames make a little each, or have no time to
+// spare.
 std::size_t lookAhead(Sandbox& box, Renderer& paced) {
+    constexpr int STILL_TICKS = 30;
     Renderer plain(box.rig.renderer().view());
     plain.draw(runtime().stage());
     paced.setRasterBudget(Renderer::GAME_RASTER_BUDGET_MS);
-    for (int tick = 0; tick < 200 && paced.cachedBytes() <= plain.cachedBytes(); ++tick) {
+    std::size_t held = paced.cachedBytes();
+    for (int tick = 0, still = 0; tick < 600 && (held <= plain.cachedBytes() || still < STILL_TICKS);
+         ++tick) {
         box.tick();
         paced.draw(runtime().stage());
+        still = paced.cachedBytes() == held ? still + 1 : 0;
+        held = paced.cachedBytes();
     }
     EXPECT_GT(paced.cachedBytes(), plain.cachedBytes()) << "nothing was made ahead";
     return paced.cachedBytes();
