@@ -10,16 +10,18 @@
 namespace fizzwick {
 namespace {
 
+std::string smallestWindow() {
+    return std::to_string(SMALLEST_WINDOW.width) + "x" + std::to_string(SMALLEST_WINDOW.height);
+}
+
 WindowSize parseSize(const std::string& text) {
     WindowSize size;
     char rest = 0;
     const bool formed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
     if (!formed || size.width < SMALLEST_WINDOW.width || size.height < SMALLEST_WINDOW.height ||
         std::max(size.width, size.height) > View::MAX_SIDE) {
-        throw CLI::ValidationError("--size", "expected WxH from " + std::to_string(SMALLEST_WINDOW.width) +
-                                                 "x" + std::to_string(SMALLEST_WINDOW.height) +
-                                                 " with sides up to " + std::to_string(View::MAX_SIDE) +
-                                                 ", not '" + text + "'");
+        throw CLI::ValidationError("--size", "expected WxH from " + smallestWindow() + " with sides up to " +
+                                                 std::to_string(View::MAX_SIDE) + ", not '" + text + "'");
     }
     return size;
 }
@@ -44,7 +46,8 @@ Options parseOptions(int argc, const char* const* argv) {
         ->option_text("FILE");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },
-           "The window's size, at least 320x480, whose shape decides the layout [fits the screen]")
+           "The window's size, at least " + smallestWindow() +
+               ", whose shape decides the layout [fits the screen]")
         ->option_text("WxH");
     app.add_option("--device", device, "Behave as on desktop, ios, android or windows [desktop]")
         ->check(CLI::IsMember(platforms))
