@@ -98,20 +98,19 @@ int differencesFrom(const std::string& display, const Image& frame, int depth = 
 TEST(Window, ShowsExactlyWhatIsDrawnBeforeAndAfterResizes) {
     WindowOnScreen on(WindowSize{320, 480});
     on.game.open(SceneClass::Title);  // Nothing ticks from here on, so the picture stands still.
-    const auto settle = [&] { on.settle(); };
     const auto painted = [&] {
         Renderer renderer(on.window.view());
         renderer.draw(on.rig.runtime.stage());
         return differencesFrom(on.display, renderer.frame());
     };
-    settle();
+    on.settle();
     EXPECT_EQ(painted(), 0);
 
     // There and back: the surface that comes back may stand where the first one stood.
     for (const int width : {400, 320}) {
         const int height = width * 3 / 2;
         onTheWindow(on.display, {"windowsize", std::to_string(width), std::to_string(height)});
-        for (int i = 0; i < 100 && on.window.view().width != width; ++i) settle();
+        for (int i = 0; i < 100 && on.window.view().width != width; ++i) on.settle();
         ASSERT_EQ(on.window.view().width, width);
         EXPECT_EQ(painted(), 0) << width << "x" << height;
     }
