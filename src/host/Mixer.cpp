@@ -1,6 +1,7 @@
 #include "host/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <utility>
@@ -18,8 +19,12 @@ constexpr double LEAD_MS = 70;
 constexpr int PIECES = 4;
 constexpr double PIECE_MS = 250;
 constexpr float FULL_SCALE = 32768;
-/// A sound cut off or begun mid-wave would click, so it falls silent or comes in over this long.
+/// A sound cut off or begun mid-wave would click, so it falls silent, comes in or changes its gain over this
+/// long.
 constexpr double FADE_MS = 5;
+/// Sounds that peak together can sum past full scale. Beyond this the mix is rounded off towards it, instead
+/// of being cut flat, which crackles.
+constexpr float KNEE = 0.8F;
 
 /// The frame of a recording at this rate that a play from `ms` starts at.
 std::int64_t frameAt(double ms, int rate) {
@@ -36,6 +41,14 @@ void addBetween(const std::int16_t* from, const std::int16_t* to, double part, f
         const double value = from[side] + part * (to[side] - from[side]);
         into[side] += gain * static_cast<float>(value) / FULL_SCALE;
     }
+}
+
+/// As it was up to the knee; past it, bent smoothly towards full scale, which it never reaches.
+float rounded(float value) {
+    const float size = std::abs(value);
+    if (size <= KNEE) return value;
+    constexpr float ROOM = 1 - KNEE;
+    return std::copysign(KNEE + ROOM * std::tanh((size - KNEE) / ROOM), value);
 }
 
 }  // namespace
@@ -76,9 +89,12 @@ public:
     /// Adds what comes next, at the mixer's rate, to `into`, left and right in turn.
     virtual void mixInto(std::span<float> into) = 0;
 
+    /// Glides to `gain` once it is heard, since a step would click.
     void setGain(double gain) {
         const std::scoped_lock lock(mixer_.mixing_);
-        gain_ = static_cast<float>(std::clamp(gain, 0.0, MAX_GAIN));
+        wanted_ = static_cast<float>(std::clamp(gain, 0.0, MAX_GAIN));
+        if (!heard_) gain_ = wanted_;
+        glide_ = std::abs(wanted_ - gain_) * fadeStep_;
     }
     bool holds(const void* recording) const { return recording_.get() == recording; }
     bool sounding() {
@@ -108,9 +124,13 @@ protected:
     }
     /// The gain for the next frame of the mix, which moves the fade on by a frame.
     float frameGain() {
+        heard_ = true;
+        const float gain = gain_;
         const float level = level_;
+        if (gain_ != wanted_)
+            gain_ = gain_ < wanted_ ? std::min(gain_ + glide_, wanted_) : std::max(gain_ - glide_, wanted_);
         if (ramp_ != 0) level_ = std::clamp(level_ + ramp_, 0.F, 1.F);
-        return gain_ * level;
+        return gain * level;
     }
 
 private:
@@ -120,8 +140,11 @@ private:
     double step_;  ///< Frames of the recording to a frame of the mix.
     float fadeStep_;
     float gain_ = 1;
-    float level_ = 1;  ///< Where the fade stands, from silent to full.
-    float ramp_ = 0;   ///< How the fade moves at each frame.
+    float wanted_ = 1;    ///< Where the gain glides to.
+    float glide_ = 0;     ///< How far it glides at each frame.
+    bool heard_ = false;  ///< Mixed at least once.
+    float level_ = 1;     ///< Where the fade stands, from silent to full.
+    float ramp_ = 0;      ///< How the fade moves at each frame.
 };
 
 /// Plays a recording held whole, into which a repeat goes back to where it starts.
@@ -457,7 +480,7 @@ void Mixer::render(std::span<float> into) {
     std::ranges::fill(into, 0.F);
     const std::scoped_lock lock(mixing_);
     for (Voice* voice : voices_) voice->mixInto(into);
-    for (float& value : into) value = std::clamp(value, -1.F, 1.F);
+    for (float& value : into) value = rounded(value);
 }
 
 }  // namespace fizzwick

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.hh>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -135,7 +136,7 @@ TEST_F(Loopback, ADroppedChannelFallsSilentAndNeverCompletes) {
     EXPECT_EQ(completions, 1) << "an offset past the end completes at once";
 }
 
-TEST_F(Loopback, ASoundLetGoOrBegunMidWaveFadesInsteadOfClicking) {
+TEST_F(Loopback, ASoundLetGoBegunMidWaveOrTurnedUpOrDownGlidesInsteadOfClicking) {
     // The tone moves at most this far from one sample to the next; a cut at its crest would drop by LEVEL.
     const double smooth = 1.2 * LEVEL * 2 * std::numbers::pi * 1000 / RATE;
     float last = 0;
@@ -163,6 +164,24 @@ TEST_F(Loopback, ASoundLetGoOrBegunMidWaveFadesInsteadOfClicking) {
     channel = recording->play(10.25, 1, count);
     EXPECT_LT(largestStep(480), smooth) << "begun at a crest";
     EXPECT_NEAR(listen(50), LEVEL, 0.02);
+
+    last = mixed[mixed.size() - 2];
+    channel->setGain(0);
+    EXPECT_LT(largestStep(480), smooth) << "silenced at a crest";
+    EXPECT_EQ(last, 0);
+    channel->setGain(2.5);
+    EXPECT_LT(largestStep(480), 2.5 * smooth) << "made louder at once";
+    EXPECT_NEAR(listen(50), 2.5 * LEVEL, 0.05);
+}
+
+TEST_F(Loopback, SoundsThatSumPastFullScaleAreRoundedOffNotCutFlat) {
+    const std::array together{recording->play(0, 2.5, {}), recording->play(0, 2.5, {}),
+                              recording->play(0, 2.5, {})};
+    listen(50);
+    const auto crest = std::ranges::max(mixed);
+    EXPECT_GT(crest, 0.99F);
+    EXPECT_LT(crest, 1.F);
+    EXPECT_LE(std::ranges::count(mixed, crest), 2 * 50) << "flat at the top of each of the tone's cycles";
 }
 
 TEST_F(Loopback, PlayingAgainOnCompletionLoopsWithoutGapOrOverlap) {
