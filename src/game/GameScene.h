@@ -157,7 +157,7 @@ private:
     IFQuarnStage* stage_ = nullptr;
     IFCtrl* activeCtrl_ = nullptr;
 
-    StagePan pan_{child("left_btn"), child("right_btn")};
+    StagePan pan_{child("left_btn"), child("right_btn"), child("left_guard"), child("right_guard")};
     WhiteFade fade_{child("whiteFade_mc")};
     Shake shake_{*this};
     StageFreeze freeze_;

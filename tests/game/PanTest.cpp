@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
+#include "framework/MyClickManager.h"
 #include "game/scene/TapEffect.h"
 
 namespace fizzwick {
@@ -48,6 +49,23 @@ TEST(Pan, AStageSentOutOfRangeStaysThereUntilAButtonStepsBackIn) {
     play.tapOn("left_btn");
     play.tick(20);
     EXPECT_EQ(play.stage().x(), -320);
+}
+
+TEST(Pan, ASecondTapOnAButtonThatHasJustHiddenDoesNotFallOnTheStage) {
+    Play play;
+    play.begin();
+    int stageTaps = 0;
+    play.main.myClickManager->addEventListener(play.stage(), [&] { ++stageTaps; });
+    const Point left = play.middleOf("left_btn");
+    play.rig.tap(left);
+    play.tick(2);
+    play.rig.tap(left);
+    EXPECT_EQ(stageTaps, 0);
+    EXPECT_EQ(play.scene().stageMoveNo(), -1) << "nor steps again";
+
+    play.await("right_btn");
+    play.rig.tap(left);
+    EXPECT_EQ(stageTaps, 1) << "once the pan is over";
 }
 
 /// Where the rings in use are, in pool order.

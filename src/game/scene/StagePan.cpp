@@ -19,6 +19,8 @@ void StagePan::attach(DisplayObject& stage, const Rect& area) {
     inner_ = area.inflated(-MARGIN);
     STAGEMOVE_NO_MIN = static_cast<int>(std::ceil(inner_.left() / SCREEN_WIDTH));
     STAGEMOVE_NO_MAX = static_cast<int>(std::floor(inner_.right() / SCREEN_WIDTH)) - 1;
+    leftGuard_.hide();
+    rightGuard_.hide();
     showButtons();
 }
 
@@ -27,6 +29,8 @@ void StagePan::moveTo(int screen) {
     screen_ = screen;
     targetX_ = static_cast<int>(offsetOf(screen));
     moving_ = true;
+    leftGuard_.visible = leftGuard_.visible || leftButton_.visible;
+    rightGuard_.visible = rightGuard_.visible || rightButton_.visible;
     hideButtons();
 }
 
@@ -59,6 +63,8 @@ void StagePan::step() {
     stage_->setX(targetX_);
     stage_->onWholePixels = false;
     moving_ = false;
+    leftGuard_.hide();
+    rightGuard_.hide();
     showButtons();
 }
 

@@ -5,10 +5,16 @@
 namespace fizzwick {
 
 /// Eases a wide stage sideways, a screen at a time, and shows each pan button while it has somewhere to go.
+/// While a pan runs, the guard of each button that showed when it began takes the touches there, which
+/// would otherwise land on the stage.
 class StagePan final {
 public:
-    StagePan(DisplayObject& leftButton, DisplayObject& rightButton)
-        : leftButton_(leftButton), rightButton_(rightButton) {}
+    StagePan(DisplayObject& leftButton, DisplayObject& rightButton, DisplayObject& leftGuard,
+             DisplayObject& rightGuard)
+        : leftButton_(leftButton),
+          rightButton_(rightButton),
+          leftGuard_(leftGuard),
+          rightGuard_(rightGuard) {}
 
     /// `area` is what the stage's art covers, margins included. Call this before the first `step`.
     void attach(DisplayObject& stage, const Rect& area);
@@ -36,6 +42,8 @@ private:
 
     DisplayObject& leftButton_;
     DisplayObject& rightButton_;
+    DisplayObject& leftGuard_;
+    DisplayObject& rightGuard_;
     DisplayObject* stage_ = nullptr;
     Rect inner_;  ///< The area without its margins.
     int STAGEMOVE_NO_MIN = 0;
