@@ -120,7 +120,7 @@ Point Finger::awaitTouchPoint(const std::string& target) {
 }
 
 void Finger::tap(const std::string& target) {
-    // A pad is read once a tick, so a tap on it has to last that long.
+    // A finger on a pad stays at least a tick, in which the pad shows it pressed; so does this one.
     if (target.starts_with("pad.")) return hold(target, 1);
     game_.rig.tap(awaitTouchPoint(target));
     tick();
