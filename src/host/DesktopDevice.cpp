@@ -12,6 +12,8 @@
 namespace fizzwick {
 namespace {
 
+constexpr std::chrono::seconds REOPEN_AFTER{1};
+
 /// Anything without a scheme would be taken for a file or an option.
 bool leadsOutside(const std::string& url) {
     const auto colon = url.find_first_not_of("abcdefghijklmnopqrstuvwxyz-");
@@ -32,6 +34,10 @@ void DesktopDevice::setKeepAwake(bool awake) {
 void DesktopDevice::openUrl(const std::string& url) {
     std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
     if (!leadsOutside(url)) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (url == lastUrl_ && now - lastOpened_ < REOPEN_AFTER) return;
+    lastUrl_ = url;
+    lastOpened_ = now;
 
     std::string program = "xdg-open";
     std::string address = url;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ public:
 
     const DeviceFacts& facts() const override { return facts_; }
     void setKeepAwake(bool awake) override;
-    /// Hands the address to xdg-open, as one argument and without a shell. Local files are refused.
+    /// Hands the address to xdg-open, as one argument and without a shell. Local files are refused, and so
+    /// is the address just opened, asked again within a moment: the game stays in front as the browser
+    /// opens, and a second tap would open a second page.
     void openUrl(const std::string& url) override;
     std::uintmax_t freeBytes(const std::filesystem::path& folder) const override;
     void trace(const std::string& line) override;
@@ -28,6 +31,8 @@ private:
     DeviceFacts facts_;
     bool debugOutput_;
     std::vector<pid_t> openers_;  ///< Not yet waited for: one may last as long as the browser does.
+    std::string lastUrl_;
+    std::chrono::steady_clock::time_point lastOpened_;
 };
 
 }  // namespace fizzwick

@@ -31,7 +31,7 @@ TEST_F(Program, SaysWhyItCannotStart) {
 
 // The opener may start a browser that outlives the game, and it should hold none of the game's files and hear
 // the signals that the game ignores.
-TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
+TEST_F(Program, OpensAddressesWithoutAShellOnceAtATimeAndNeverLocalFiles) {
     const fs::path opener = home.path() / "xdg-open";
     writeFileAtomically(opener,
                         "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n"
@@ -47,8 +47,8 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
         std::signal(SIGXFSZ, SIG_IGN);
         if (::open(gameFile.c_str(), O_RDONLY) < 0) std::_Exit(1);
         DesktopDevice device({}, false);
-        for (const char* url :
-             {"", "--manual", "/etc/passwd", "file:///etc/passwd", "FILE:///etc", "https://a/?b=$(c) d;e"}) {
+        for (const char* url : {"", "--manual", "/etc/passwd", "file:///etc/passwd", "FILE:///etc",
+                                "https://a/?b=$(c) d;e", "https://a/?b=$(c) d;e"}) {
             device.openUrl(url);
         }
         while (wait(nullptr) > 0) {
@@ -61,6 +61,7 @@ TEST_F(Program, OpensAddressesWithoutAShellAndNeverLocalFiles) {
     const unsigned long ignored = std::stoul(log.substr(log.find("SigIgn:") + 7), nullptr, 16);
     const unsigned long gameIgnores = (1UL << (SIGPIPE - 1)) | (1UL << (SIGXFSZ - 1));
     EXPECT_EQ(ignored & gameIgnores, 0U) << log;
+    EXPECT_EQ(log.find("[https", 1), std::string::npos) << "a second tap at once opens a second page";
 }
 
 TEST(Device, AFolderTakenAwayStillHasTheSpaceOfTheDiskItWasOn) {
