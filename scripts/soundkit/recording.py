@@ -28,8 +28,10 @@ def amplitude(level):
 
 
 def loudness(channels, seconds):
-    """The RMS of the loudest stretch of this length, weighted roughly as the ear does: less bass, more treble."""
-    weighted = [c.filtered(110, 0.5, high=1).filtered(1700, 0.707, low=1, band=1.8, high=1.6) for c in channels]
+    """The RMS of the loudest stretch of this length, weighted as a loudness meter does: without the deepest
+    bass, which hardly counts, and with the treble raised. Bass above that counts in full, as a desktop's
+    speakers play it."""
+    weighted = [c.filtered(38, 0.5, high=1).filtered(1700, 0.707, low=1, band=1.8, high=1.6) for c in channels]
     powers = (sum(x * x for x in frame) / len(frame) for frame in zip(*(c.samples for c in weighted)))
     energy = [0.0, *itertools.accumulate(powers)]
     window = count(seconds)
