@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "Play.h"
-#include "framework/MyClickManager.h"
 #include "framework/sound/SoundMaster.h"
 #include "game/scene/Snapshot.h"
 #include "runtime/display/Bitmap.h"
@@ -10,20 +9,15 @@
 namespace fizzwick {
 namespace {
 
-TEST(GameScene, TheTitleHoldsTheStageUntilItStartsToFadeAndThenLetsItsTouchesThrough) {
+TEST(GameScene, TheTitleHoldsTheStageUntilItStartsToFade) {
     Play play;
     play.main.stm->setHowToPlayFlg(true);
     GameScene& scene = play.enter(9);
-    int stageTaps = 0;
-    play.main.myClickManager->addEventListener(play.stage(), [&] { ++stageTaps; });
     EXPECT_EQ(scene.textField("stageTitlePop.title_mc.stageNo_logo._text").text(), "第10关");
     EXPECT_EQ(scene.textField("header_mc.stageNo_text").text(), "１０");
 
-    play.rig.tap({320, 470});
     EXPECT_EQ(play.ticksUntil([&] { return play.stage().ticks == 1; }), 72);
     EXPECT_FALSE(scene.stageStartFlg());
-    play.rig.tap({320, 470});
-    EXPECT_EQ(stageTaps, 1);
     EXPECT_EQ(play.ticksUntil([&] { return scene.child("header_mc").y() == 0; }), 11);
     EXPECT_EQ(play.ticksUntil([&] { return scene.stageStartFlg(); }), 1);
     EXPECT_FALSE(scene.isPopUpActive());

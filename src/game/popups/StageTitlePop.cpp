@@ -31,16 +31,8 @@ StageTitlePop::StageTitlePop(Main& application, GameScene& host)
 
 void StageTitlePop::_open() {
     PopUp::_open();
-    setTouchable(true);
     dispCnt = 0;
     gotoAndPlay(2);
-}
-
-// It goes by itself, not at a tap. The stage runs again while it fades, and takes the touches that land on
-// it.
-void StageTitlePop::_close() {
-    PopUp::_close();
-    setTouchable(false);
 }
 
 void StageTitlePop::play_loop() {

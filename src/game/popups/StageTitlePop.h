@@ -12,7 +12,6 @@ public:
     StageTitlePop(Main& application, GameScene& host);
 
     void _open() override;
-    void _close() override;
     void play_loop() override;
 
 private:
