@@ -51,7 +51,7 @@ TEST(Pan, AStageSentOutOfRangeStaysThereUntilAButtonStepsBackIn) {
     EXPECT_EQ(play.stage().x(), -320);
 }
 
-TEST(Pan, ASecondTapOnAButtonThatHasJustHiddenDoesNotFallOnTheStage) {
+TEST(Pan, ASecondTapOnAButtonThatHasJustHiddenDoesNotFallOnTheStageButOneShownAgainTakesIt) {
     Play play;
     play.begin();
     int stageTaps = 0;
@@ -66,6 +66,14 @@ TEST(Pan, ASecondTapOnAButtonThatHasJustHiddenDoesNotFallOnTheStage) {
     play.await("right_btn");
     play.rig.tap(left);
     EXPECT_EQ(stageTaps, 1) << "once the pan is over";
+
+    // A button that an unlock shows during a pan takes a tap at once.
+    GameScene& scene = play.scene();
+    play.tapOn("right_btn");
+    scene.moveStage(-1);
+    scene.unlockStageMove();
+    play.tapOn("right_btn");
+    EXPECT_EQ(scene.stageMoveNo(), 0);
 }
 
 /// Where the rings in use are, in pool order.

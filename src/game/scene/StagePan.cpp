@@ -78,6 +78,9 @@ double StagePan::offsetOf(int screen) const {
 void StagePan::showButtons() {
     leftButton_.visible = canMoveLeft();
     rightButton_.visible = canMoveRight();
+    // A button shown again, as by an unlock during a pan, takes its taps itself.
+    if (leftButton_.visible) leftGuard_.hide();
+    if (rightButton_.visible) rightGuard_.hide();
 }
 
 void StagePan::hideButtons() {
