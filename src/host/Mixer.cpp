@@ -23,8 +23,8 @@ constexpr float FULL_SCALE = 32768;
 /// long.
 constexpr double FADE_MS = 5;
 /// Sounds that peak together can sum past full scale. Beyond this the mix is rounded off towards it, instead
-/// of being cut flat, which crackles.
-constexpr float KNEE = 0.8F;
+/// of being cut flat, which crackles. No sound comes near it alone.
+constexpr float KNEE = 0.9F;
 
 /// The frame of a recording at this rate that a play from `ms` starts at.
 std::int64_t frameAt(double ms, int rate) {
@@ -43,7 +43,8 @@ void addBetween(const std::int16_t* from, const std::int16_t* to, double part, f
     }
 }
 
-/// As it was up to the knee; past it, bent smoothly towards full scale, which it never reaches.
+/// As it was up to the knee; past it, bent smoothly towards full scale, which only a sum far beyond it
+/// reaches.
 float rounded(float value) {
     const float size = std::abs(value);
     if (size <= KNEE) return value;
