@@ -19,8 +19,7 @@ void StagePan::attach(DisplayObject& stage, const Rect& area) {
     inner_ = area.inflated(-MARGIN);
     STAGEMOVE_NO_MIN = static_cast<int>(std::ceil(inner_.left() / SCREEN_WIDTH));
     STAGEMOVE_NO_MAX = static_cast<int>(std::floor(inner_.right() / SCREEN_WIDTH)) - 1;
-    leftGuard_.hide();
-    rightGuard_.hide();
+    hideGuards();
     showButtons();
 }
 
@@ -63,8 +62,7 @@ void StagePan::step() {
     stage_->setX(targetX_);
     stage_->onWholePixels = false;
     moving_ = false;
-    leftGuard_.hide();
-    rightGuard_.hide();
+    hideGuards();
     showButtons();
 }
 
@@ -81,6 +79,11 @@ void StagePan::showButtons() {
     // A button shown again, as by an unlock during a pan, takes its taps itself.
     if (leftButton_.visible) leftGuard_.hide();
     if (rightButton_.visible) rightGuard_.hide();
+}
+
+void StagePan::hideGuards() {
+    leftGuard_.hide();
+    rightGuard_.hide();
 }
 
 void StagePan::hideButtons() {

@@ -39,6 +39,7 @@ private:
     double offsetOf(int screen) const;
     void showButtons();
     void hideButtons();
+    void hideGuards();
 
     DisplayObject& leftButton_;
     DisplayObject& rightButton_;
