@@ -12,6 +12,12 @@ namespace {
 constexpr double OFFSTAGE = 200;
 constexpr double LABEL_BELOW_SCREEN = 30;
 
+/// Pages lie a screen apart, by what the screen shows: on one wider than the painted area, the display's
+/// full width would leave it empty in the middle of a turn.
+double pageSpacing(const Main& main) {
+    return main.visibleArea().width;
+}
+
 /// Moves something down by `dy` and gives where it then is.
 Point lowered(DisplayObject& object, double dy) {
     object.moveBy(0, dy);
@@ -24,7 +30,7 @@ Point lowered(DisplayObject& object, double dy) {
 PagedScene::PagedScene(std::string_view symbol, int slideTicks)
     : IFScene(symbol),
       main(Main::getInstance()),
-      pages(child("panel_dummy").position(), main.displayWidth, slideTicks),
+      pages(child("panel_dummy").position(), static_cast<int>(pageSpacing(main)), slideTicks),
       headerGlide_(lowered(header_mc, main.stdY)),
       labelGlide_(lowered(pageNo_mc, -main.stdY / 2.0)),
       nextGlide_(lowered(next_btn, -main.stdY / 2.0)),
@@ -78,7 +84,7 @@ void PagedScene::turnPage(PageRow::Direction direction) {
 }
 
 void PagedScene::pushPageOut() {
-    pages.current().moveBy(main.displayWidth, 0);
+    pages.current().moveBy(pageSpacing(main), 0);
 }
 
 bool PagedScene::stepEntrance() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "menus/MenuPlayer.h"
 
 namespace fizzwick {
@@ -87,6 +89,29 @@ TEST_P(Layout, EveryScreenIsWhole) {
 
     player.tapAndWait("DataPanel1.icon1");
     expectControls({"collectionPop.prev_btn", "collectionPop.next_btn", "collectionPop.share_btn"});
+}
+
+// A page turn slides the next page in as the last goes out: the screen never empties, nor does the
+// incoming page start far beyond the edge, on a screen wider than what is painted.
+TEST_P(Layout, APageTurnKeepsTheScreenCovered) {
+    player.haveCleared(8);
+    player.stm.setSelectStageNo(0);
+    player.reachSelect();
+    const Rect screen = View::visibleArea(GetParam().width, GetParam().height);
+    const auto shownWidth = [&](const std::string& page) {
+        return player.sees(page) ? std::max(0.0, player.at(page).globalBounds().intersected(screen).width)
+                                 : 0.0;
+    };
+    const double whole = shownWidth("SelectPanel0");
+    ASSERT_GT(whole, 0);
+
+    player.tap("next_btn");
+    for (int tick = 1; tick <= 8; ++tick) {
+        player.tick(1);
+        EXPECT_GE(shownWidth("SelectPanel0") + shownWidth("SelectPanel1"), whole * 0.9) << "tick " << tick;
+    }
+    EXPECT_EQ(shownWidth("SelectPanel0"), 0);
+    EXPECT_NEAR(shownWidth("SelectPanel1"), whole, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
