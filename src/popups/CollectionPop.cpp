@@ -45,7 +45,9 @@ void CollectionPop::_close() {
 
 void CollectionPop::call_opened() {
     PopUp::call_opened();
-    foreseeAhead(true);
+    // A step taken during the fade still slides in the holder that would be made ahead; the end of the step
+    // makes it instead.
+    if (!moveFlg_) foreseeAhead(true);
 }
 
 void CollectionPop::play_loop() {

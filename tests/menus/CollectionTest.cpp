@@ -139,6 +139,31 @@ TEST(CardViewer, HoldsTheNextCardReadyWhileItStandsStill) {
     EXPECT_EQ(ready(), "--") << "once closed";
 }
 
+// Only the two cards of a step are ever on screen during it, even with the next one made ahead as the
+// viewer finishes opening: a quick player steps on before then.
+TEST(CardViewer, AStepShowsOnlyTheCardGoingAndTheCardComing) {
+    MenuPlayer player;
+    player.haveWon({1, 4, 7});
+    player.reachCollection();
+    player.tap(slot(1));
+    player.tickUntil([&] { return player.sees("collectionPop.card_mc"); });
+
+    player.tap("collectionPop.next_btn");
+    for (int tick = 1; tick <= 24; ++tick) {
+        player.tick();
+        for (const char* holder : {"card_mc", "rightToCenter_mc._in", "centerToLeft_mc._in",
+                                   "leftToCenter_mc._in", "centerToRight_mc._in"}) {
+            const std::string path = "collectionPop." + std::string(holder);
+            if (!player.at(path).isShown()) continue;
+            const std::string card = player.reads(path + ".no_text");
+            EXPECT_TRUE(card == "No.002" || card == "No.005")
+                << path << " shows " << card << " on tick " << tick;
+        }
+    }
+    EXPECT_EQ(player.reads("collectionPop.rightToCenter_mc._in.no_text"), "No.008")
+        << "made ahead in the end";
+}
+
 TEST(CardViewer, MarksEachCardWithHowItIsWonAndItsRarity) {
     struct Case {
         int card;
