@@ -1,7 +1,5 @@
 #include "ads/Appjisha.h"
 
-#include <algorithm>
-
 #include "ads/AdPages.h"
 #include "framework/Main.h"
 #include "runtime/display/Bitmap.h"
@@ -14,16 +12,12 @@ namespace {
 constexpr int MARGINS_X = 20;
 constexpr int MARGINS_Y = 120;
 
-int wallHeight(const Main& main) {
-    return std::min(main.displaynHeight, Main::STAGE_HEIGHT_MAX);
-}
-
 std::string wallUrl(const Main& main, const std::string& domain, int appID, const std::string& vNo) {
     return serverUrl(domain, "/prof/index_ver3.php",
                      {{"app_id", std::to_string(appID)},
                       {"v_no", vNo},
                       {"width", std::to_string(Main::stageWidth - MARGINS_X)},
-                      {"height", std::to_string(wallHeight(main) - MARGINS_Y)},
+                      {"height", std::to_string(int(main.visibleArea().height) - MARGINS_Y)},
                       {"airVer", std::to_string(airVer())}});
 }
 
@@ -43,8 +37,9 @@ Appjisha::Appjisha(Main& main, const std::string& domain, int appID, const std::
     moji.add<Bitmap>(std::move(title));
 
     // Nothing beyond the painted area is ever on screen, so a wider wall would lose its close button.
-    const double width = std::min(main.displayWidth, Main::STAGE_WIDTH_MAX);
-    const double height = wallHeight(main);
+    const Rect seen = main.visibleArea();
+    const double width = seen.width;
+    const double height = seen.height;
     const double dx = (width - Main::stageWidth) / 2;
     const double dy = (height - Main::stageHeight) / 2;
     close_btn.moveBy(dx, -dy);
