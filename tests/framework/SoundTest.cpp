@@ -56,11 +56,12 @@ TEST_F(Sound, EveryNamePlaysAndAnUnknownOneIsReported) {
     sound.playSE("SE_Kazoo");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("SE_Kazoo")));
 
-    // A recording missing from the install leaves its sound silent.
+    // A recording missing from the install leaves its sound silent, and is told of once, not at every play.
     faults.clear();
     sound.stopSEAll();
     sound.stopBGM();
     sound.addSE({.name = "SE_Gone", .symbol = "Gone"});
+    sound.playSE("SE_Gone");
     sound.playSE("SE_Gone");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("Gone.ogg")));
     EXPECT_TRUE(rig.audio.playing().empty());
@@ -86,8 +87,12 @@ TEST(BrokenRecording, FoundOnlyAsItPlaysLeavesItsSoundSilent) {
     sound.playBGM(S::BGM_Main1);
     sound.playSE(S::SELOOP_Jinari);
     rig.tick(24);
+    sound.stopSEAll();
+    sound.playSE(S::SELOOP_Jinari);
+    rig.tick(24);
     EXPECT_THAT(faults,
-                testing::ElementsAre(testing::HasSubstr("Damaged.ogg"), testing::HasSubstr("Damaged.ogg")));
+                testing::ElementsAre(testing::HasSubstr("Damaged.ogg"), testing::HasSubstr("Damaged.ogg")))
+        << "each sound is told of once";
 }
 
 TEST_F(Sound, AnEffectRestartsFromItsOffsetAndEndsByItself) {

@@ -82,6 +82,7 @@ void MySound::load() {
     try {
         recording_ = runtime().ports.audio.open(row_.symbol);
     } catch (const SourceError& error) {
+        broken_ = true;
         runtime().faulted.emit(error.what());
     }
 }
@@ -93,7 +94,7 @@ void MySound::startFromTop() {
 
 void MySound::startChannel(double fromMs) {
     channel_.reset();
-    if (!recording_) load();
+    if (!recording_ && !broken_) load();
     if (!recording_) return;
     const double audible = fade_ ? fade_->volume() : row_.volume;
     volume_ = muted_ ? 0 : audible;
@@ -102,6 +103,7 @@ void MySound::startChannel(double fromMs) {
     } catch (const SourceError& error) {
         // Decoding may wait for the first play, so a damaged file can come to light only here.
         recording_.reset();
+        broken_ = true;
         runtime().faulted.emit(error.what());
     }
 }

@@ -47,6 +47,7 @@ private:
 
     SoundRow row_;
     std::unique_ptr<Recording> recording_;
+    bool broken_ = false;  ///< Its recording failed once, which is told once and not tried again.
     std::unique_ptr<SoundChannel> channel_;
     std::optional<Fade> fade_;
     double volume_ = 0;
