@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
 
 #include "framework/Main.h"
 #include "framework/scene/SceneController.h"
@@ -136,15 +138,29 @@ int main(int argc, char** argv) {
 
     try {
         nlohmann::ordered_json figures{{"memcpy_ms", timeMemcpy()}};
-        for (const auto& [stage, plays] : walk::readStagePlays(folder)) {
-            const walk::Play* clearing = walk::clearingPlay(plays);
-            if (clearing == nullptr || (!only.empty() && !only.contains(stage))) continue;
+        const auto stagePlays = walk::readStagePlays(folder);
+        // A stage asked for that cannot be timed would otherwise leave a report that looks complete.
+        std::set<int> timeable;
+        for (const auto& [stage, plays] : stagePlays) {
+            if (walk::clearingPlay(plays) != nullptr) timeable.insert(stage);
+        }
+        if (timeable.empty())
+            throw std::runtime_error(folder.string() + " holds no play that clears a stage");
+        for (const int stage : only) {
+            if (!timeable.contains(stage))
+                throw std::runtime_error("no play in " + folder.string() + " clears stage " +
+                                         std::to_string(stage));
+        }
+        for (const auto& [stage, plays] : stagePlays) {
+            if (!timeable.contains(stage) || (!only.empty() && !only.contains(stage))) continue;
             std::vector<Times> timed;
             timed.reserve(static_cast<std::size_t>(runs));
-            for (int run = 0; run < runs; ++run) timed.push_back(timeStage(*clearing, verbose));
+            for (int run = 0; run < runs; ++run)
+                timed.push_back(timeStage(*walk::clearingPlay(plays), verbose));
             figures["stages"][std::to_string(stage)] = report(fastest(timed));
         }
-        std::cout << figures.dump(2) << '\n';
+        std::cout << figures.dump(2) << '\n' << std::flush;
+        if (!std::cout) throw std::runtime_error("the figures could not be written");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -110,9 +110,15 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.game.dataDir,
                    "Keep the save here; a play that begins with `stage` replaces it, one that begins with "
                    "`launch` goes on from it");
-    app.add_option("--sheets", options.sheets, "Write a contact sheet of each play into this folder");
+    app.add_option("--sheets", options.sheets,
+                   "Write a contact sheet of each walkthrough play, or the monkey's last screen if it fails, "
+                   "into this folder");
     app.add_option("--only", options.only, "Only the plays with this in their title");
     CLI11_PARSE(app, argc, argv);
+    if (monkeyGiven->count() != 0 && monkey[1] < 1) {
+        std::cerr << "--monkey: the number of ticks must be at least 1\n";
+        return 1;
+    }
     options.game.width = size[0];
     options.game.height = size[1];
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Main.h"
 #include "framework/MyClickManager.h"
@@ -46,6 +47,7 @@ Monkey::Monkey(const HeadlessOptions& options, int onlyStage)
 
 void Monkey::play(int ticks) {
     Game::launch();
+    if (onlyStage_ < -1) throw std::invalid_argument("there is no stage class " + std::to_string(onlyStage_));
     while (ticks_ < ticks) {
         act();
         pass(oneIn(6) ? below(60) : below(5));
@@ -170,7 +172,10 @@ void Monkey::followThePlay() {
     if (ticksHere_ > LONGEST_PLAY) throw std::runtime_error("this will not end");
     if (seeingItThrough_ || ticksHere_ < LONGEST_STROLL || Game::scene() == nullptr || Game::main().chudanFlg)
         return;
-    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % Game::main().pro->STAGE_NUM());
+    const int stages = Game::main().pro->STAGE_NUM();
+    if (onlyStage_ >= stages)
+        throw std::invalid_argument("there is no stage class " + std::to_string(onlyStage_));
+    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % stages);
     ticksHere_ = 0;
 }
 
