@@ -52,8 +52,18 @@ void checkGlyphs(const std::filesystem::path& file, Faults& faults) {
     for (std::string line; std::getline(lines, line);) {
         ++place.line;
         std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });
-        if (!line.empty() && !Lettering::canShow(line))
-            faults.add(place, "the font lacks a glyph of " + line);
+        if (line.empty() || Lettering::canShow(line)) continue;
+        // Name only the characters that are missing, one UTF-8 sequence at a time.
+        std::string missing;
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t next = at + 1;
+            while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0U) == 0x80U) ++next;
+            const std::string character = line.substr(at, next - at);
+            if (!Lettering::canShow(character) && missing.find(character) == std::string::npos)
+                missing += character;
+            at = next;
+        }
+        faults.add(place, "the font lacks a glyph of " + missing);
     }
 }
 
