@@ -157,6 +157,31 @@ act:
     }
 }
 
+// An actor shown smaller than drawn can be inked more heavily, and the line it is given wins over the
+// puppet's own but not over what a bone or a costume says.
+TEST(Library, AnActorsLineThickensTheOutlinesItsPartsInherit) {
+    Sandbox box(R"(
+doll:
+  paint: {line: "2"}
+  bones: {hip: {art: hoop}}
+  costumes: {fine: {hip: {line: "1"}}}
+act:
+  frames: 2
+  children:
+    - {name: plain, puppet: doll, x: 100, y: 100}
+    - {name: heavy, puppet: doll, line: "20", x: 300, y: 100, keys: {2: {costume: fine}}}
+)",
+                R"(<g id="hoop" stroke="#00F"><circle r="40" fill="none"/></g>)");
+    Clip& act = box.place("act");
+    const Image& frame = box.rig.draw();
+    EXPECT_EQ(frame.pixel(300 + 47, 100), 0xFF0000FFU) << "the heavy line reaches 10 beyond the circle";
+    EXPECT_EQ(frame.pixel(300 + 40, 100), 0xFF0000FFU);
+    EXPECT_NE(frame.pixel(100 + 47, 100), 0xFF0000FFU) << "the other actor keeps the puppet's line";
+    EXPECT_LT(channelGap(frame.pixel(100 + 40, 100), 0xFF0000FFU), 16) << "which still draws it";
+    act.gotoAndStop(2);
+    EXPECT_NE(box.rig.draw().pixel(300 + 47, 100), 0xFF0000FFU) << "a costume's own line wins";
+}
+
 // A scene that is gone takes what was read for it along once the scene after it has also started, but what
 // was carried off from it keeps what it needs.
 TEST(Library, WhatNobodyHoldsIsLetGoAndWhatIsCarriedOffKeepsItsDefinition) {

@@ -110,6 +110,9 @@ struct Acting {
     std::map<int, Track<Bend>> bends;  ///< By bone.
     std::map<int, Track<Prop>> props;
     int offbeat = 0;  ///< Keeps actors from breathing and blinking in step.
+    /// The outline's width for this actor's parts, over the puppet's own: one shown much smaller than drawn
+    /// needs a heavier line to be inked like the actors beside it.
+    std::optional<std::string> line;
 };
 
 }  // namespace fizzwick

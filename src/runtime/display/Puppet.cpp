@@ -200,6 +200,7 @@ void Puppet::arrange() {
     for (const PuppetDef::Bone& bone : def_.bones) {
         joints.push_back({bone.rest});
         def_.paint.layOver(joints.back().look);
+        if (acting_->line) joints.back().look.line = &*acting_->line;
         bone.look.layOver(joints.back().look);
     }
     applyOverlays(joints);
