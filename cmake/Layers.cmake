@@ -29,6 +29,7 @@ function(fizzwick_tests name)
   add_executable(test-${name} ${sources})
   list(TRANSFORM ARG_USES PREPEND fizzwick_)
   target_include_directories(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(test-${name} PRIVATE FIZZWICK_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(test-${name} PRIVATE ${ARG_USES} fizzwick_headless ${ARG_LIBS} GTest::gmock
                                              GTest::gtest_main)
   gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

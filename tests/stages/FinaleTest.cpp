@@ -12,6 +12,7 @@
 #include "stage30teki/EffectPool.h"
 #include "stage30teki/KiraEffect.h"
 #include "stage30teki/PointEffect.h"
+#include "support/Fixtures.h"
 #include "walk/Player.h"
 
 namespace fizzwick {
@@ -187,7 +188,7 @@ TEST(ScoreEffectTest, PointsRiseAndBonusesSwellAndBothFadeAway) {
 TEST(FinaleTest, TheWalkthroughWinsAQuarterOfASecondEarlyOrLate) {
     for (const int slip : {-6, 6}) {
         SCOPED_TRACE(slip);
-        walk::Play play = walk::readPlays("tests/walkthroughs/stage30.walk").front();
+        walk::Play play = walk::readPlays(testFile("walkthroughs/stage30.walk")).front();
         walk::Step& pause = *std::ranges::find(play.steps, "wait", &walk::Step::verb);
         pause.words.at(1) = std::to_string(pause.number(1) + slip);
         EXPECT_NO_THROW(walk::Player(play, {}).run());

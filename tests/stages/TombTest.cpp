@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/GameScene.h"
+#include "support/Fixtures.h"
 #include "walk/Player.h"
 
 namespace fizzwick {
 namespace {
 
 TEST(TombTest, BothShakesAreAtRestUnderEveryOutcomePopUp) {
-    for (const walk::Play& play : walk::readPlays("tests/walkthroughs/stage29.walk")) {
+    for (const walk::Play& play : walk::readPlays(testFile("walkthroughs/stage29.walk"))) {
         SCOPED_TRACE(play.title);
         walk::Player player(play, {});
         player.run();

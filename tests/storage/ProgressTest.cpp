@@ -4,6 +4,7 @@
 #include "framework/data/Pro.h"
 #include "framework/data/StatusManager.h"
 #include "storage/SaveFolder.h"
+#include "support/Fixtures.h"
 
 namespace fizzwick {
 namespace {
@@ -229,8 +230,7 @@ class AnOldSave : public SaveFolder {
 protected:
     AnOldSave() {
         for (const char* file : {"quarnDB.db", "quarnDB_BACKUP.db"})
-            std::filesystem::copy_file(std::filesystem::path("tests/storage/saves/first") / file,
-                                       rig.runtime.dataDir / file);
+            std::filesystem::copy_file(testFile("storage/saves/first") / file, rig.runtime.dataDir / file);
         pro._init();
     }
 

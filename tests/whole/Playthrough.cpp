@@ -10,6 +10,7 @@
 #include "framework/scene/SceneController.h"
 #include "game/GameScene.h"
 #include "runtime/display/TextField.h"
+#include "support/Fixtures.h"
 
 namespace fizzwick::walk {
 namespace {
@@ -19,7 +20,7 @@ constexpr int STAGES_PER_SITTING = 4;
 
 }  // namespace
 
-Playthrough::Playthrough(const HeadlessOptions& options) : plays_(readStagePlays("tests/walkthroughs")) {
+Playthrough::Playthrough(const HeadlessOptions& options) : plays_(readStagePlays(testFile("walkthroughs"))) {
     // A walkthrough counts on the luck of its seed, so each play is dealt the luck that it has by itself.
     for (const auto& [stage, plays] : plays_) {
         for (const Play& play : plays) {

@@ -9,6 +9,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/draw/Renderer.h"
 #include "runtime/ports/Device.h"
+#include "support/Fixtures.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -53,7 +54,7 @@ private:
 class Repaint : public testing::TestWithParam<int> {};
 
 TEST_P(Repaint, AStagePaintedInPartEqualsItPaintedWhole) {
-    const std::vector<Play> plays = readStagePlays("tests/walkthroughs").at(GetParam());
+    const std::vector<Play> plays = readStagePlays(testFile("walkthroughs")).at(GetParam());
     const Play* clearing = clearingPlay(plays);
     ASSERT_NE(clearing, nullptr);
     Player player(*clearing, {.width = WIDTH, .height = HEIGHT});
