@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,7 @@ void withNoMemoryToSpare(const std::function<void()>& act) {
 // Where the system has no memory to map, none is kept ready: there is nothing more to do, and nothing is held
 // for the next image to take.
 TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
+    Image::keepFreed(0);  // What a renderer of an earlier test kept would otherwise count as made ready.
     Image::keepFreed(8U << 20U);
     bool done = false;
     std::size_t kept = 0;
@@ -109,17 +111,23 @@ TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
 // An image that the system has no memory for is an error that says so, mapped in small pages or in huge ones,
 // never an image over nothing that the first stroke would crash on.
 TEST(BitmapCache, AnImageThatNoMemoryCanHoldIsAnError) {
-    for (const int side : {1000, 2000}) {
-        bool refused = false;
-        withNoMemoryToSpare([&] {
-            try {
-                const Image image(side, side);
-            } catch (const std::runtime_error&) {
-                refused = true;
+    // Memory that earlier tests let go can still hold an image, so this is tried in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int refused = 0;
+            for (const int side : {1000, 2000}) {
+                withNoMemoryToSpare([&] {
+                    try {
+                        const Image image(side, side);
+                    } catch (const std::runtime_error&) {
+                        ++refused;
+                    }
+                });
             }
-        });
-        EXPECT_TRUE(refused) << side;
-    }
+            std::exit(refused == 2 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(BitmapCache, TheCacheIsBounded) {

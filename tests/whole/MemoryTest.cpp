@@ -30,9 +30,16 @@ double memoryFigure(const std::string& name) {
     throw std::runtime_error("no " + name + " in /proc/self/status");
 }
 
+/// Starts the process's peak over from what it holds now, so that a test run after others in one process
+/// measures itself only. Where the kernel does not allow it, the peak stays that of the process's whole life.
+void restartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // With the program's own window, sound and network, on a screen and a sound device that nobody sees or hears,
 // and a window that shows every tick.
 TEST(WholeGame, StaysUnder120MBWithItsWindowSoundAndNetworkAt640x960) {
+    restartPeak();
     const VirtualScreen screen;
     const Environment display("DISPLAY", screen.display());
     const Environment silence("SDL_AUDIODRIVER", "dummy");
@@ -60,6 +67,7 @@ TEST(Retries, TwoHundredLeaveTheGameNoLarger) {
     constexpr int DRAWN_EVERY = 24;
     constexpr int SETTLED_AFTER = 100;
     constexpr int MEASURED = 200;
+    restartPeak();
     const std::vector<Play> plays = parsePlays(R"(== a stage lost and tried again
 stage 1
 tap kasa_red
