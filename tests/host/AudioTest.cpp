@@ -14,6 +14,7 @@
 #include "host/Speakers.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/SourceError.h"
+#include "support/Environment.h"
 
 namespace fizzwick {
 namespace {
@@ -319,6 +320,7 @@ TEST_F(Streaming, MixingOnAnotherThreadWhilePlaysComeAndGoIsSafe) {
 }
 
 TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");  // Not the desktop's own speakers.
     const TempDir sounds;
     writeFileAtomically(sounds.path() / "Text.ogg", "not a sound");
     writeFileAtomically(sounds.path() / "Cut.ogg", "OggS and then nothing");

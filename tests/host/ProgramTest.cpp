@@ -69,6 +69,7 @@ TEST(Device, AFolderTakenAwayStillHasTheSpaceOfTheDiskItWasOn) {
     const DesktopDevice device({}, false);
     const auto free = fs::space(home.path()).available;
     for (const fs::path& folder : {home.path(), home.path() / "gone" / "deeper"}) {
+        EXPECT_GT(device.freeBytes(folder), 0U) << "on a small disk the margin below would hide a full one";
         EXPECT_NEAR(static_cast<double>(device.freeBytes(folder)), static_cast<double>(free), 1e9) << folder;
     }
 }
