@@ -1,7 +1,11 @@
 #include "host/Host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <random>
 
@@ -35,7 +39,13 @@ Host::Host(const Options& options)
       speakers_(clock_, library_.root() / "sounds"),
       device_(window_.facts(options.platform), settings_.debugOutput),
       runtime_({clock_, speakers_, http_, device_, webViews_, native_, native_.push}, library_,
-               {.dataDir = dataDir_, .settings = settings_, .seed = std::random_device()()}) {}
+               {.dataDir = dataDir_, .settings = settings_, .seed = std::random_device()()}) {
+    // The game shows a player its own page when a save fails; whoever started it from a terminal learns why.
+    if (access(dataDir_.c_str(), W_OK) != 0) {
+        std::cerr << "fizzwick: cannot write in the data folder " << dataDir_.string() << ": "
+                  << std::strerror(errno) << '\n';
+    }
+}
 
 int Host::run() {
     const Connection faults = runtime_.faulted.connect(
