@@ -5,9 +5,11 @@
 
 #include "CueCheck.h"
 #include "app/Start.h"
+#include "framework/Main.h"
 #include "framework/data/Pro.h"
 #include "framework/scene/SceneController.h"
 #include "framework/sound/SoundTable.h"
+#include "framework/storage/OneSQL.h"
 #include "game/GameScene.h"
 #include "runtime/core/Files.h"
 #include "runtime/draw/Lettering.h"
@@ -78,6 +80,10 @@ void checkPicture(const std::string& symbol, double width, double height, Faults
 
 // Whatever the tables promise must be there.
 void checkTables(Faults& faults) {
+    // Without it the game starts on its error page, which no check of the tables would see.
+    const auto master = OneSQL::masterFile(Main::appPrefix, gameLibrary().root());
+    if (!std::filesystem::exists(master))
+        faults.add(SourcePlace{master.string()}, "the master database is missing");
     Headless rig;
     const Pro& tables = *startGameWithoutSplash().pro;
     for (const SoundRow& sound : soundTable()) {

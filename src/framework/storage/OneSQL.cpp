@@ -29,7 +29,7 @@ std::optional<SqlConnection> tryOpen(const std::filesystem::path& file, Mode mod
 }  // namespace
 
 OneSQL::OneSQL(const std::string& prefix, const std::filesystem::path& installDir, Container& app)
-    : app_(app), files_(runtime().dataDir, prefix), master_(installDir / (prefix + "DB_Master.db")) {
+    : app_(app), files_(runtime().dataDir, prefix), master_(masterFile(prefix, installDir)) {
     std::error_code error;
     if (const auto free = freeBytes(); free < MIN_FREE_BYTES) {
         disp_err_pop(StorageTexts::tooLittleSpace(free));

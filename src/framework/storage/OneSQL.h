@@ -27,6 +27,12 @@ public:
     OneSQL(const OneSQL&) = delete;
     OneSQL& operator=(const OneSQL&) = delete;
 
+    /// The master database that the install brings, which must be there before anything is saved.
+    static std::filesystem::path masterFile(const std::string& prefix,
+                                            const std::filesystem::path& installDir) {
+        return installDir / (prefix + "DB_Master.db");
+    }
+
     /// The store of that name, opened at the first request.
     MySqlLite& getLocal(const std::string& name);
     bool failed() const { return openErrFlg_ != OpenError::None; }
