@@ -9,6 +9,7 @@
 #include "framework/data/Pro.h"
 #include "game/GameScene.h"
 #include "game/popups/GamePopUps.h"
+#include "headless/Headless.h"
 
 namespace fizzwick::walk {
 namespace {
@@ -46,8 +47,11 @@ Monkey::Monkey(const HeadlessOptions& options, int onlyStage)
 }
 
 void Monkey::play(int ticks) {
+    Pro tables(gameLibrary());
+    tables._init();
+    if (onlyStage_ < -1 || onlyStage_ >= tables.STAGE_NUM())
+        throw std::invalid_argument("there is no stage class " + std::to_string(onlyStage_));
     Game::launch();
-    if (onlyStage_ < -1) throw std::invalid_argument("there is no stage class " + std::to_string(onlyStage_));
     while (ticks_ < ticks) {
         act();
         pass(oneIn(6) ? below(60) : below(5));
@@ -172,10 +176,7 @@ void Monkey::followThePlay() {
     if (ticksHere_ > LONGEST_PLAY) throw std::runtime_error("this will not end");
     if (seeingItThrough_ || ticksHere_ < LONGEST_STROLL || Game::scene() == nullptr || Game::main().chudanFlg)
         return;
-    const int stages = Game::main().pro->STAGE_NUM();
-    if (onlyStage_ >= stages)
-        throw std::invalid_argument("there is no stage class " + std::to_string(onlyStage_));
-    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % stages);
+    Game::changeToStage(onlyStage_ >= 0 ? onlyStage_ : nextStage_++ % Game::main().pro->STAGE_NUM());
     ticksHere_ = 0;
 }
 
