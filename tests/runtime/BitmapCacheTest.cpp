@@ -111,6 +111,9 @@ TEST(BitmapCache, MemoryThatCannotBeMappedIsNotKeptReady) {
 // An image that the system has no memory for is an error that says so, mapped in small pages or in huge ones,
 // never an image over nothing that the first stroke would crash on.
 TEST(BitmapCache, AnImageThatNoMemoryCanHoldIsAnError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own allocator cannot work under a memory limit";
+#endif
     // Memory that earlier tests let go can still hold an image, so this is tried in a process of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
