@@ -1,10 +1,12 @@
 #include "walk/Finger.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
 #include "framework/Main.h"
 #include "framework/data/Pro.h"
+#include "framework/popup/PopUp.h"
 #include "game/GameScene.h"
 #include "game/popups/GamePopUps.h"
 
@@ -26,6 +28,15 @@ Rect touchBounds(const DisplayObject& object) {
     const Container* container = object.asContainer();
     return container != nullptr && container->hitArea ? container->hitArea->globalBounds()
                                                       : object.globalBounds();
+}
+
+// A pop-up still opening or closing lets taps fall through to nothing; a player sees it move and waits.
+bool popUpsAtRest() {
+    return std::ranges::none_of(runtime().stage().clipsBelow(), [](const Clip* clip) {
+        const auto* popUp = dynamic_cast<const PopUp*>(clip);
+        return popUp != nullptr &&
+               (popUp->stat() == PopUp::STAT_OPENING || popUp->stat() == PopUp::STAT_CLOSING);
+    });
 }
 
 // The view is still and nothing covers the stage.
@@ -88,8 +99,9 @@ Point Finger::awaitTouchPoint(const std::string& target) {
     if (const auto point = literalPoint(target)) {
         waitUntil(
             [] {
-                return isCalm() || (Game::gameScene() != nullptr && Game::play().isPopUpActive() &&
-                                    !Game::play().popUpList().itemGet._isActive());
+                return popUpsAtRest() &&
+                       (isCalm() || (Game::gameScene() != nullptr && Game::play().isPopUpActive() &&
+                                     !Game::play().popUpList().itemGet._isActive()));
             },
             "the screen to settle");
         return *point;
@@ -110,6 +122,10 @@ Point Finger::awaitTouchPoint(const std::string& target) {
             // What shows only in the margin of a wide screen is panned to, as on a narrow one.
             panToward(box.center());
             if (Game::play().stageMoveFlg() || Game::play().isPopUpActive()) continue;
+        }
+        if (!popUpsAtRest()) {
+            obstacle = "waits for a pop-up that does not stop opening or closing";
+            continue;
         }
         if (const auto point = reach(*object)) return *point;
         obstacle = box.intersects(screen())
