@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "headless/ContactSheet.h"
 #include "headless/Headless.h"
@@ -28,11 +29,13 @@ std::vector<std::string> expanded(const std::vector<std::string>& names) {
             continue;
         }
         const std::string prefix = name.substr(0, name.size() - 1);
+        const std::size_t before = all.size();
         for (const Library::Entry* entry : gameLibrary().entries()) {
             if (entry->name.starts_with(prefix) ||
                 entry->name.substr(entry->name.rfind('/') + 1).starts_with(prefix))
                 all.push_back(entry->name);
         }
+        if (all.size() == before) throw std::runtime_error("nothing is called '" + name + "'");
     }
     return all;
 }
