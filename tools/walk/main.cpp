@@ -6,6 +6,7 @@
 #include "framework/storage/SaveFiles.h"
 #include "runtime/core/DataLock.h"
 #include "runtime/draw/View.h"
+#include "walk/Interrupt.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int SHEET_COLUMNS = 6;
 constexpr int SHEET_CELLS = 18;
+constexpr int INTERRUPTED = 130;  // as a shell reports a program stopped by Ctrl-C
 
 struct Options {
     std::vector<std::filesystem::path> files;
@@ -61,6 +63,7 @@ int playAll(const Options& options) {
             const std::string sheetName = file.stem().string() + '-' + std::to_string(++number) + ".png";
             if (play.title.find(options.only) != std::string::npos)
                 ++(passes(play, options, sheetName) ? passed : failed);
+            if (walk::interrupted()) return INTERRUPTED;
         }
     }
     std::cout << passed << " passed, " << failed << " failed\n";
@@ -72,6 +75,7 @@ int playAtRandom(const Options& options, int ticks, int stage) {
     try {
         monkey.play(ticks);
     } catch (const std::exception& error) {
+        if (walk::interrupted()) return INTERRUPTED;
         std::cout << "FAIL  " << monkey.whereabouts() << "\n      " << error.what()
                   << "\n0 passed, 1 failed\n";
         if (!options.sheets.empty()) {
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
     options.game.width = size[0];
     options.game.height = size[1];
 
+    walk::stopOnSignals();
     try {
         // A walk replaces the save it is given, so a game playing on it must not be there too.
         std::optional<DataLock> lock;

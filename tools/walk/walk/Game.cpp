@@ -10,6 +10,7 @@
 #include "game/GameScene.h"
 #include "game/Item.h"
 #include "runtime/assets/Library.h"
+#include "walk/Interrupt.h"
 
 namespace fizzwick::walk {
 namespace {
@@ -38,6 +39,7 @@ Game::Game(const HeadlessOptions& options)
 }
 
 void Game::tick() {
+    if (interrupted()) throw std::runtime_error("stopped by a signal");
     ticking.emit();
     rig.tick();
     if (!fault_.empty()) throw std::runtime_error(fault_);
