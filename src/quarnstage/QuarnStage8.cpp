@@ -29,7 +29,12 @@ void QuarnStage8::_start() {
     cupboards_.forEachDoor([this](Clip& door, const std::function<void()>& toggle) {
         onTap(door, [this, &door, toggle] {
             toggle();
-            if (door.name == "chu_right_door" && otouto_mc.visible) child("fkds_mc").gotoAndPlay(2);
+            if (door.name != "chu_right_door") return;
+            if (otouto_mc.visible) {
+                brotherSpeaks();
+            } else {
+                brotherFallsSilent();
+            }
         });
     });
     onTap(ichigo_mc, [this] {
@@ -120,13 +125,26 @@ void QuarnStage8::_windows_mc() {
 void QuarnStage8::_otouto_mc() {
     if (charaShTapFlg) return;
     if (!kentaClearFlg) {
-        child("fkds_mc").gotoAndPlay(2);
+        brotherSpeaks();
         return;
     }
+    brotherFallsSilent();
     cupboards_.release(otouto_mc);
     otouto2.show();
     child("tv_mc.gamen_mc").gotoAndPlay(2);
     otoutoGameFlg = true;
+}
+
+// What he shouts tells the player what keeps him in there: the centaur, and then only the wish to play.
+void QuarnStage8::brotherSpeaks() {
+    Clip& bubble = child("fkds_mc");
+    bubble.gotoAndPlay(2);
+    bubble.child("says").gotoAndStop(kentaClearFlg ? "FRAME_EAGER" : "FRAME_AFRAID");
+}
+
+// A bubble left hanging over a shut door or an empty cupboard would speak for nobody.
+void QuarnStage8::brotherFallsSilent() {
+    child("fkds_mc").gotoAndStop(1);
 }
 
 void QuarnStage8::_otouto2() {

@@ -29,6 +29,8 @@ private:
     void _windows_mc();
     void _otouto_mc();
     void _otouto2();
+    void brotherSpeaks();
+    void brotherFallsSilent();
 
     bool bursting() const { return charaShTapFlg || kentaTapFlg; }
     bool windowLocked() const;
