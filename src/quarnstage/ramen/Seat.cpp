@@ -1,12 +1,21 @@
 #include "quarnstage/ramen/Seat.h"
 
+#include <memory>
+#include <utility>
+
 namespace fizzwick {
 
 namespace {
 
+// Whoever the place held is set aside out of sight, beside the carrier, so that he can still leave when his
+// time comes: the hero may take a stool that a guest has not left yet.
 void carry(Clip& carrier, Clip& figure) {
     Clip& holder = carrier.child("_in");
-    holder.removeAllChildren();
+    while (holder.numChildren() > 0) {
+        std::shared_ptr<DisplayObject> displaced = holder.removeChild(holder.childAt(0));
+        displaced->hide();
+        carrier.parent()->addChild(std::move(displaced));
+    }
     holder.addChild(figure);
     figure.moveTo(0, 0);
     figure.show();
@@ -34,8 +43,8 @@ void Seat::sit(Clip& figure) {
 }
 
 void Seat::walkOut(Clip& figure) {
-    seated.hide();
     carry(back, figure);
+    if (seated.child("_in").numChildren() == 0) seated.hide();
     back.gotoAndPlay(2);
 }
 

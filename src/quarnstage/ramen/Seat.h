@@ -13,6 +13,7 @@ public:
 
     void walkIn(Clip& figure);
     void sit(Clip& figure);
+    /// The stool stays in sight while someone else sits on it.
     void walkOut(Clip& figure);
     /// Whoever is on the way to or from it stops there.
     void halt();
