@@ -104,8 +104,11 @@ std::string nameTable(hb_face_t* original, const std::string& family) {
         unsigned length =
             hb_ot_name_get_utf16(original, id, hb_language_from_string("en", -1), nullptr, nullptr);
         if (length == 0) return;
+        // The room given counts the terminating NUL, which the count that comes back does not.
         std::vector<std::uint16_t> text(length + 1);
-        hb_ot_name_get_utf16(original, id, hb_language_from_string("en", -1), &length, text.data());
+        unsigned room = length + 1;
+        hb_ot_name_get_utf16(original, id, hb_language_from_string("en", -1), &room, text.data());
+        length = room;
         names.emplace_back(id, std::u16string(text.begin(), text.begin() + length));
     };
     std::string postscript = family;
