@@ -135,13 +135,24 @@ void checkShell(Calls calls, Faults& faults) {
 
 }  // namespace
 
-int checkAssets(const std::vector<std::string>& folders) {
+int checkAssets(std::vector<std::string> folders) {
+    for (std::string& folder : folders) {
+        while (folder.ends_with('/')) folder.pop_back();
+    }
     const auto wanted = [&](const std::string& name) {
         return folders.empty() || std::ranges::any_of(folders, [&](const auto& folder) {
                    return name.starts_with(folder + '/');
                });
     };
     Faults faults;
+    // A mistyped folder would otherwise pass, having nothing in it to fault.
+    for (const std::string& folder : folders) {
+        const std::filesystem::path path(folder);
+        const bool inside =
+            !path.empty() && path.is_relative() && std::ranges::find(path, "..") == path.end();
+        if (!inside || !std::filesystem::is_directory(gameLibrary().root() / path))
+            faults.add("the assets have no folder '" + folder + "' (name one as stages/08)");
+    }
     Calls shellCalls;
     int checked = 0;
     for (const Library::Entry* entry : gameLibrary().entries()) {
