@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
 
@@ -385,6 +386,37 @@ TEST(Drawing, TextIsSetInTheGamesOwnCutOfItsFace) {
     EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
     pango_font_description_free(chinese);
     g_object_unref(layout);
+    g_object_unref(context);
+}
+
+// The cut keeps, word for word, what the face it was cut from says of its copyright, version and licence.
+TEST(Drawing, TheGamesCutOfItsFaceKeepsTheOriginalsNotices) {
+    const GameFonts fonts;
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    const auto nameIn = [&](const std::string& face, hb_ot_name_id_t id) {
+        PangoFontDescription* wanted = pango_font_description_from_string((face + " Bold 28").c_str());
+        PangoFont* font = pango_context_load_font(context, wanted);
+        std::string text;
+        if (font != nullptr) {
+            hb_face_t* opened = hb_font_get_face(pango_font_get_hb_font(font));
+            const hb_language_t english = hb_language_from_string("en", -1);
+            unsigned size = hb_ot_name_get_utf8(opened, id, english, nullptr, nullptr) + 1;
+            text.resize(size);
+            hb_ot_name_get_utf8(opened, id, english, &size, text.data());
+            text.resize(size);
+            g_object_unref(font);
+        }
+        pango_font_description_free(wanted);
+        return text;
+    };
+    for (const std::string script : {"SC", "JP"}) {
+        for (const hb_ot_name_id_t id :
+             {HB_OT_NAME_ID_COPYRIGHT, HB_OT_NAME_ID_VERSION_STRING, HB_OT_NAME_ID_LICENSE_URL}) {
+            const std::string original = nameIn("Noto Sans CJK " + script, id);
+            EXPECT_FALSE(original.empty()) << script << " " << id;
+            EXPECT_EQ(nameIn("Fizzwick Sans " + script, id), original) << script << " " << id;
+        }
+    }
     g_object_unref(context);
 }
 
