@@ -135,24 +135,27 @@ void checkShell(Calls calls, Faults& faults) {
 
 }  // namespace
 
-int checkAssets(std::vector<std::string> folders) {
-    for (std::string& folder : folders) {
-        while (folder.ends_with('/')) folder.pop_back();
+int checkAssets(const std::vector<std::string>& given) {
+    Faults faults;
+    // Folders are matched as the assets name them, so `./stages//08/` is `stages/08`; one that names no
+    // folder of the assets would otherwise pass, having nothing in it to fault.
+    std::vector<std::string> folders;
+    for (const std::string& folder : given) {
+        const std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+        std::string name = path.generic_string();
+        while (name.ends_with('/')) name.pop_back();
+        const bool inside = !name.empty() && name != "." && path.is_relative() && !name.starts_with("..");
+        if (inside && std::filesystem::is_directory(gameLibrary().root() / name)) {
+            folders.push_back(name);
+        } else {
+            faults.add("the assets have no folder '" + folder + "' (name one as stages/08)");
+        }
     }
     const auto wanted = [&](const std::string& name) {
-        return folders.empty() || std::ranges::any_of(folders, [&](const auto& folder) {
+        return given.empty() || std::ranges::any_of(folders, [&](const auto& folder) {
                    return name.starts_with(folder + '/');
                });
     };
-    Faults faults;
-    // A mistyped folder would otherwise pass, having nothing in it to fault.
-    for (const std::string& folder : folders) {
-        const std::filesystem::path path(folder);
-        const bool inside =
-            !path.empty() && path.is_relative() && std::ranges::find(path, "..") == path.end();
-        if (!inside || !std::filesystem::is_directory(gameLibrary().root() / path))
-            faults.add("the assets have no folder '" + folder + "' (name one as stages/08)");
-    }
     Calls shellCalls;
     int checked = 0;
     for (const Library::Entry* entry : gameLibrary().entries()) {
@@ -171,7 +174,7 @@ int checkAssets(std::vector<std::string> folders) {
             file.extension() == ".yaml" || file.extension() == ".svg" || file.extension() == ".txt";
         if (isText && wanted(file.lexically_relative(gameLibrary().root()))) checkGlyphs(file, faults);
     }
-    if (folders.empty()) {
+    if (given.empty()) {
         faults.attempt([&] { checkTables(faults); });
         faults.attempt([&] { checkShell(shellCalls, faults); });
     }
