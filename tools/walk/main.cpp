@@ -75,7 +75,10 @@ int playAtRandom(const Options& options, int ticks, int stage) {
     try {
         monkey.play(ticks);
     } catch (const std::exception& error) {
-        if (walk::interrupted()) return INTERRUPTED;
+        if (walk::interrupted()) {
+            std::cerr << "stopped by a signal, " << monkey.whereabouts() << '\n';
+            return INTERRUPTED;
+        }
         std::cout << "FAIL  " << monkey.whereabouts() << "\n      " << error.what()
                   << "\n0 passed, 1 failed\n";
         if (!options.sheets.empty()) {

@@ -1,5 +1,7 @@
 #include "walk/Interrupt.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace fizzwick::walk {
@@ -13,9 +15,14 @@ extern "C" void ask(int /*signal*/) {
 
 }  // namespace
 
+// Only the first signal waits for the tick to end: a second one stops a walk stuck inside a tick at once.
 void stopOnSignals() {
-    std::signal(SIGINT, ask);
-    std::signal(SIGTERM, ask);
+    struct sigaction action {};
+    action.sa_handler = ask;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 bool interrupted() {
