@@ -135,7 +135,8 @@ void QuarnStage8::_otouto_mc() {
     otoutoGameFlg = true;
 }
 
-// What he shouts tells the player what keeps him in there: the centaur, and then only the wish to play.
+// What he shouts tells the player what keeps him in there: the centaur, and once the centaur has eyes only
+// for his mate, nothing but the wish to play.
 void QuarnStage8::brotherSpeaks() {
     Clip& bubble = child("fkds_mc");
     bubble.gotoAndPlay(2);
@@ -189,6 +190,7 @@ void QuarnStage8::stepCourtship() {
         kentaClearFlg = true;
         poseCentaur("FRAME_KIZUKU");
         otouto_mc.gotoAndStop(2);
+        brotherFallsSilent();  // His fear is over, and he cheers instead.
     }
 }
 
