@@ -3,6 +3,7 @@
 #include "webview/Page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fizzwick::web {
 
@@ -14,6 +15,7 @@ Page::Page(int id, WebKitWebContext* context, double zoom)
     webkit_web_view_set_zoom_level(view_, zoom);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show_all(window_);
+    gtk_widget_hide(window_);  // Until it is placed in sight.
 
     g_signal_connect_swapped(window_, "damage-event", G_CALLBACK(+[](Page* page) -> gboolean {
                                  page->changed_ = true;
@@ -56,8 +58,16 @@ void Page::handle(const Message& message) {
 }
 
 void Page::place(const Header& header) {
-    inSight_ = header.value != 0;
+    const bool wasInSight = std::exchange(inSight_, header.value != 0);
     webkit_web_view_set_is_muted(view_, inSight_ ? FALSE : TRUE);
+    // A page out of sight goes on loading, but the engine holds back its animations and timers only for a
+    // view that is not shown; shown again, it is painted afresh.
+    if (inSight_ && !wasInSight) {
+        gtk_widget_show(window_);
+        changed_ = true;
+    } else if (!inSight_ && wasInSight) {
+        gtk_widget_hide(window_);
+    }
     if (header.x <= 0 || header.y <= 0) return;
     const auto pixels = [this](int side) { return std::min(static_cast<int>(side * zoom_), MAX_SIDE); };
     gtk_widget_set_size_request(GTK_WIDGET(view_), pixels(header.x), pixels(header.y));
