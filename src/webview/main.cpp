@@ -12,7 +12,8 @@
 namespace fizzwick::web {
 namespace {
 
-constexpr guint FRAME_INTERVAL_MS = 1000 / 30;
+// The game shows at most one frame a tick, 24 a second, and a page painted more often is copied for nothing.
+constexpr guint FRAME_INTERVAL_MS = 1000 / 24;
 
 /// The pages, and the turn they take at the shared frame.
 class Browser final {
