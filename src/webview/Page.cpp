@@ -61,10 +61,12 @@ void Page::place(const Header& header) {
     const bool wasInSight = std::exchange(inSight_, header.value != 0);
     webkit_web_view_set_is_muted(view_, inSight_ ? FALSE : TRUE);
     // A page out of sight goes on loading, but the engine holds back its animations and timers only for a
-    // view that is not shown; shown again, it is painted afresh.
+    // view that is not shown. Shown again, it is blank until the engine has drawn it afresh, which takes it a
+    // few of its own frames: till then the game goes on showing the page's last picture.
     if (inSight_ && !wasInSight) {
         gtk_widget_show(window_);
         changed_ = true;
+        paintableFromUs_ = g_get_monotonic_time() + REDRAW_AFTER_SHOWING_US;
     } else if (!inSight_ && wasInSight) {
         gtk_widget_hide(window_);
     }

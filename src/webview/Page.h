@@ -26,11 +26,12 @@ public:
 
     void handle(const Message& message);
     /// It is in sight, and has changed since it was last painted.
-    bool needsPaint() const { return inSight_ && changed_; }
+    bool needsPaint() const { return inSight_ && changed_ && g_get_monotonic_time() >= paintableFromUs_; }
     /// Writes its pixels to `frame` and tells the game.
     void paint(unsigned char* frame);
 
 private:
+    static constexpr gint64 REDRAW_AFTER_SHOWING_US = 150'000;
     /// A navigation that waits for the game's answer.
     struct Question {
         Owned<WebKitPolicyDecision> decision;
@@ -71,7 +72,8 @@ private:
     int nextQuestion_ = 0;
     bool inSight_ = false;
     bool changed_ = false;
-    bool pressed_ = false;  ///< The game's touch is down, which a page's drag looks for in every move.
+    gint64 paintableFromUs_ = 0;  ///< A page just shown has not yet drawn itself again.
+    bool pressed_ = false;        ///< The game's touch is down, which a page's drag looks for in every move.
 };
 
 }  // namespace fizzwick::web
