@@ -1,7 +1,5 @@
 #include "walk/Interrupt.h"
 
-#include <signal.h>
-
 #include <csignal>
 
 namespace fizzwick::walk {
@@ -9,20 +7,19 @@ namespace {
 
 volatile std::sig_atomic_t asked = 0;
 
+// Whichever comes next, Ctrl-C or SIGTERM, stops the walk at once.
 extern "C" void ask(int /*signal*/) {
     asked = 1;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 }  // namespace
 
 // Only the first signal waits for the tick to end: a second one stops a walk stuck inside a tick at once.
 void stopOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = ask;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGINT, ask);
+    std::signal(SIGTERM, ask);
 }
 
 bool interrupted() {
