@@ -410,8 +410,8 @@ TEST(Drawing, TheGamesCutOfItsFaceKeepsTheOriginalsNotices) {
         return text;
     };
     for (const std::string script : {"SC", "JP"}) {
-        for (const hb_ot_name_id_t id :
-             {HB_OT_NAME_ID_COPYRIGHT, HB_OT_NAME_ID_VERSION_STRING, HB_OT_NAME_ID_LICENSE_URL}) {
+        for (const hb_ot_name_id_t id : {HB_OT_NAME_ID_COPYRIGHT, HB_OT_NAME_ID_VERSION_STRING,
+                                         HB_OT_NAME_ID_LICENSE, HB_OT_NAME_ID_LICENSE_URL}) {
             const std::string original = nameIn("Noto Sans CJK " + script, id);
             EXPECT_FALSE(original.empty()) << script << " " << id;
             EXPECT_EQ(nameIn("Fizzwick Sans " + script, id), original) << script << " " << id;
