@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Sandbox.h"
 #include "runtime/draw/Damage.h"
@@ -152,11 +153,20 @@ TEST(Repaint, APanIsFoundOnlyWhereEnoughArtMovedAlike) {
     const Stamp still{.look = 1, .shape = 7, .box = {0, 0, 100, 100}, .whole = {0, 0, 100, 100}};
     Stamp moved = still;
     moved.box.x = moved.whole.x = 10;
+    moved.look = 2;
     const std::array before{still};
     const std::array after{moved};
     EXPECT_EQ(scrollBetween(before, after, 5000), (Point{10, 0}));
     EXPECT_EQ(scrollBetween(before, after, 20000), std::nullopt) << "too little of it moved";
     EXPECT_EQ(scrollBetween(before, before, 1), std::nullopt) << "nothing moved";
+
+    // A row of like stripes that stay put is no pan by the step between them.
+    std::vector<Stamp> stripes;
+    for (int i = 0; i < 10; ++i) {
+        const double x = 100.0 * i;
+        stripes.push_back({.look = 10U + i, .shape = 7, .box = {x, 0, 100, 100}, .whole = {x, 0, 100, 100}});
+    }
+    EXPECT_EQ(scrollBetween(stripes, stripes, 5000), std::nullopt) << "still stripes";
 }
 
 // Art on whole pixels that a pan has moved is found in the last frame by its shape, which knows its place

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Look.h"
@@ -137,10 +138,17 @@ std::optional<Point> scrollBetween(std::span<const Stamp> before, std::span<cons
         return mix(stamp.shape, {stamp.whole.width, stamp.whole.height});
     };
     std::unordered_multimap<std::uint64_t, Point> earlier;
-    for (const Stamp& stamp : before) earlier.emplace(key(stamp), Point{stamp.whole.x, stamp.whole.y});
-    // Each piece of art found again at its size votes for how far it moved, by how much of it is seen.
+    std::unordered_set<std::uint64_t> looks;
+    for (const Stamp& stamp : before) {
+        earlier.emplace(key(stamp), Point{stamp.whole.x, stamp.whole.y});
+        looks.insert(stamp.look);
+    }
+    // Each piece of art found again at its size votes for how far it moved, by how much of it is seen. Art
+    // still where it was has no vote: in a row of like stripes or dots, each would vote for every step
+    // between them, a pan that is not there and that costs more to find than a still pop-up costs to paint.
     std::map<std::pair<double, double>, double> votes;
     for (const Stamp& stamp : after) {
+        if (looks.contains(stamp.look)) continue;
         for (auto [place, end] = earlier.equal_range(key(stamp)); place != end; ++place) {
             const Point by{stamp.whole.x - place->second.x, stamp.whole.y - place->second.y};
             if (by.x != 0 || by.y != 0) votes[{by.x, by.y}] += stamp.box.area();
