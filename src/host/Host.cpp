@@ -16,7 +16,9 @@
 namespace fizzwick {
 namespace {
 
-constexpr double PORT_POLL_MS = 20;
+// How often ports at work are polled at least: the ticks, at their usual rate, already come more often, and a
+// sound's completion comes early enough to wait for one.
+constexpr double PORT_POLL_MS = 42;
 constexpr int MOST_TICKS_UNDRAWN = 12;  // Half a second.
 
 /// Only a file that was asked for has to exist.
