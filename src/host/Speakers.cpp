@@ -1,6 +1,7 @@
 #include "host/Speakers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <utility>
 
@@ -22,9 +23,10 @@ private:
     std::string symbol_;
 };
 
-Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir)
+Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, const Opener& openDevice)
     : soundsDir_(soundsDir),
-      opening_(std::async(std::launch::async, [soundsDir] { return SoundOutput::open(soundsDir); })),
+      opening_(std::async(std::launch::async, [soundsDir, openDevice] { return openDevice(soundsDir); })),
+      patientUntil_(std::chrono::steady_clock::now() + OPENING_PATIENCE),
       silence_(clock, soundsDir) {}
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
@@ -51,24 +53,33 @@ Recording& Speakers::decoded(const std::string& symbol) {
     return *recent.front().second;
 }
 
+// A device usually opens well within the patience, and a tune begun before then is heard. A sound server
+// that is slow to answer holds up the sound alone after it, not the game.
 Audio& Speakers::output() {
-    if (opening_.valid()) {
+    if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
         device_ = opening_.get();
         if (device_ == nullptr) std::cerr << "fizzwick: no sound device; playing without sound\n";
+        // What was decoded for silence would stay silent; the plays of it end in their time.
+        if (device_ != nullptr) {
+            tunes_.clear();
+            effects_.clear();
+        }
     }
     return device_ != nullptr ? static_cast<Audio&>(device_->mixer()) : silence_;
 }
 
 void Speakers::poll() {
-    if (!opening_.valid()) output().poll();
+    Audio& audio = output();
+    audio.poll();
+    if (&audio != &silence_) silence_.poll();
 }
 
 bool Speakers::busy() const {
-    return device_ != nullptr ? device_->mixer().busy() : !silence_.playing().empty();
+    return (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
 }
 
 void Speakers::rest() {
-    output();  // The device may still be opening.
+    output();
     if (device_ != nullptr) device_->rest();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <list>
 #include <memory>
@@ -17,7 +19,12 @@ namespace fizzwick {
 /// library, which plays the sound too, is not to be started from two threads at once.
 class Speakers final : public Audio {
 public:
-    Speakers(const Clock& clock, const std::filesystem::path& soundsDir);
+    using Opener = std::function<std::unique_ptr<SoundOutput>(const std::filesystem::path& soundsDir)>;
+
+    /// `openDevice` runs on a thread of its own. The first sounds wait for it a moment; after that, until it
+    /// returns, sounds play in silence.
+    Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
+             const Opener& openDevice = SoundOutput::open);
 
     std::unique_ptr<Recording> open(const std::string& symbol) override;
     void poll() override;
@@ -34,11 +41,15 @@ private:
     using Recent = std::list<std::pair<std::string, std::unique_ptr<Recording>>>;
 
     Recording& decoded(const std::string& symbol);
-    /// Waits until the device has opened or failed to.
+    /// The device once it has opened, else silence.
     Audio& output();
 
     std::filesystem::path soundsDir_;
+    /// How long the game may wait for the device at its first sounds.
+    static constexpr std::chrono::milliseconds OPENING_PATIENCE{1500};
+
     std::future<std::unique_ptr<SoundOutput>> opening_;
+    std::chrono::steady_clock::time_point patientUntil_;
     std::unique_ptr<SoundOutput> device_;
     SilentAudio silence_;
     Recent tunes_;

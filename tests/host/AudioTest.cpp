@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -330,6 +332,31 @@ TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
         EXPECT_THAT([&] { speakers.open(symbol)->play(0, 1, {}); },
                     testing::ThrowsMessage<SourceError>(testing::HasSubstr(symbol + ".ogg")));
     }
+}
+
+// A sound server that never answers costs the game a moment at its first sound, not the wait for the server.
+TEST(SpeakersOpening, PlaysInSilenceWhileTheDeviceIsSlowToOpen) {
+    const TempDir sounds;
+    const std::vector<float> quiet(RATE / 2);
+    SndfileHandle((sounds.path() / "Half.ogg").string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE)
+        .write(quiet.data(), std::ssize(quiet));
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<bool> opened = false;
+    VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), [answered, &opened](const std::filesystem::path&) {
+        answered.wait_for(std::chrono::seconds(30));
+        opened = true;
+        return std::unique_ptr<SoundOutput>();
+    });
+    bool completed = false;
+    const auto channel = speakers.open("Half")->play(0, 1, [&] { completed = true; });
+    EXPECT_FALSE(opened) << "the play waited for the device";
+    EXPECT_TRUE(speakers.busy());
+    clock.advance(600);
+    speakers.poll();
+    EXPECT_TRUE(completed) << "a silent play ends in its time";
+    answer.set_value();
 }
 
 /// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
