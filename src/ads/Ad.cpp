@@ -8,6 +8,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdPages.h"
 #include "framework/Main.h"
+#include "framework/storage/OneSQL.h"
 #include "framework/util/MyUtil.h"
 #include "runtime/Runtime.h"
 
@@ -108,9 +109,11 @@ void Ad::_set_position_old(const Rect& rect, const std::string& placeholderName)
     placeView(is_start() && !chudanFlg);
 }
 
+// The storage error page stands above everything, and nothing beneath it may be tapped.
 bool Ad::covered() const {
     return adManager._is_disp_jishaZengamen() || adManager._is_disp_jishaWall() ||
-           (shurui == Kind::Ordinary && adManager._is_disp_interAdMC());
+           (shurui == Kind::Ordinary && adManager._is_disp_interAdMC()) ||
+           (main.oneSQL != nullptr && main.oneSQL->failed());
 }
 
 void Ad::showUnlessCovered() {
@@ -137,6 +140,7 @@ void Ad::startTimer() {
 
 void Ad::onSecond() {
     if (main.chudanFlg) return timer.stop();
+    if (covered()) hide();
     ++timerCnt;
     const bool due = state_ == State::Failed ? timerCnt >= reload_sec_ng : StartFlg && timerCnt >= reload_sec;
     if (due) _reload();

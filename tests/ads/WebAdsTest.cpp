@@ -1,5 +1,6 @@
 #include "ads/AdPages.h"
 #include "ads/AdsRig.h"
+#include "framework/storage/OneSQL.h"
 
 namespace fizzwick {
 namespace {
@@ -64,6 +65,19 @@ TEST(RectangleAd, APageThatFailedStaysHiddenThoughItMovesOnAndCompletes) {
     game.tick();
     EXPECT_FALSE(game.rectangleView.shown());
     EXPECT_FALSE(game.ads.sinsaCheck());
+}
+
+TEST(RectangleAd, GivesWayToTheStorageErrorPage) {
+    AdsRig game;
+    game.showRectangle();
+    ASSERT_TRUE(game.rectangleView.shown());
+    game.main.oneSQL->execute("NOT A STATEMENT");
+    game.tick(2 * SECOND);
+    EXPECT_FALSE(game.rectangleView.shown()) << "one shown before the page";
+    game.rectangle._stop();
+    game.rectangle._start();
+    game.tick(2 * SECOND);
+    EXPECT_FALSE(game.rectangleView.shown()) << "one started after it";
 }
 
 TEST(RectangleAd, RestsWhileTheAppIsSuspended) {
