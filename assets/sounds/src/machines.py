@@ -74,7 +74,7 @@ def alert():
 @loop(volume=0.7, trim=2)
 def alert2():
     """The museum's siren, whooping through the halls. Also played at 0.3, from outside."""
-    whoop = square(0.72, {0: 480, 0.5: 1020, 0.72: 1080}, 0.4).lowpass(2600).fade(0.05, 0.1)
+    whoop = square(0.72, {0: 480, 0.5: 1020, 0.72: 1080}, 0.4).lowpass(2600).fade(0.05, 0.14)
     return whoop.room(75, -4).folded(0.8)
 
 
