@@ -41,6 +41,12 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{use: a}]", "\n<g id=\"a\"><path></g>", "art.svg:4: "},
         {"  children: [{use: a}]", "\n<g id=\"a\" data-shade=\"4\"><circle r=\"9\"/></g>",
          "art.svg:4: data-shade belongs on a shape"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" fill=\"#F0524\"/></g>",
+         "art.svg:4: 'fill' must be a colour such as"},
+        {"  children: [{use: a}]", "\n<g id=\"a\" stroke=\"tomatoo\"><circle r=\"9\"/></g>",
+         "art.svg:4: 'stroke' must be a colour such as"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" data-shadow=\"9\"/></g>",
+         "art.svg:4: there is no data-shadow"},
     };
     for (const Case& each : cases) {
         Sandbox box(std::string("bad:\n") + each.yaml, std::string(Sandbox::SHAPES) + each.svg);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -12,6 +13,13 @@ bool isShape(pugi::xml_node node) {
     constexpr std::array<std::string_view, 7> SHAPES{"path",    "rect",     "circle", "ellipse",
                                                      "polygon", "polyline", "line"};
     return std::ranges::count(SHAPES, node.name()) != 0;
+}
+
+bool isPaint(std::string_view value) {
+    const auto hex = [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)) != 0; };
+    if (value.starts_with('#') && (value.size() == 4 || value.size() == 7))
+        return std::ranges::all_of(value.substr(1), hex);
+    return value == "none" || value == "currentColor" || (value.starts_with("url(#") && value.ends_with(')'));
 }
 
 /// A shape's outline as path data.
@@ -143,6 +151,16 @@ std::string shorthandFault(pugi::xml_node node) {
     if (!node.attribute("data-shade").empty() && !isShape(node)) return "data-shade belongs on a shape";
     if (!node.attribute("data-clip").empty() && !isShape(node.first_child()))
         return "a data-clip group must begin with a shape";
+    // The drawing library paints a colour it cannot read black, or not at all, and passes over attributes it
+    // does not know, so a slip of the pen would go unseen.
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string name = attribute.name();
+        if (name.starts_with("data-") && name != "data-box" && name != "data-clip" && name != "data-shade")
+            return "there is no " + name;
+        const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
+        if (paint && !isPaint(attribute.value()))
+            return "'" + name + "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
+    }
     return {};
 }
 
