@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <sndfile.hh>
 
+#include "headless/SoundFile.h"
 #include "runtime/core/SourceError.h"
 
 namespace fizzwick {
@@ -47,11 +47,11 @@ public:
     }
 
 private:
+    // Read as the game reads it, so that a recording the game could not play does not pass here.
     double lengthMs() {
         if (!lengthMs_) {
-            const SndfileHandle sound(file_.c_str());
-            if (sound.error() != 0) throw SourceError({file_.string()}, sound.strError());
-            lengthMs_ = static_cast<double>(sound.frames()) * 1000 / sound.samplerate();
+            const SoundDecoder sound(file_);
+            lengthMs_ = static_cast<double>(sound.frames()) * 1000 / sound.rate();
         }
         return *lengthMs_;
     }

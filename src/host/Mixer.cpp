@@ -6,7 +6,7 @@
 #include <deque>
 #include <utility>
 
-#include "host/SoundFile.h"
+#include "headless/SoundFile.h"
 
 namespace fizzwick {
 namespace {

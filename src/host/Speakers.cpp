@@ -5,7 +5,7 @@
 #include <iostream>
 #include <utility>
 
-#include "host/SoundFile.h"
+#include "headless/SoundFile.h"
 
 namespace fizzwick {
 

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <initializer_list>
 #include <numbers>
 #include <random>
 #include <thread>
 
 #include "headless/Headless.h"
+#include "headless/SilentAudio.h"
 #include "host/Mixer.h"
 #include "host/Speakers.h"
 #include "runtime/core/Files.h"
@@ -321,16 +323,23 @@ TEST_F(Streaming, MixingOnAnotherThreadWhilePlaysComeAndGoIsSafe) {
     EXPECT_NEAR(listen(50), LEVEL, 0.02);
 }
 
+// The walks and the assets check hear in silence, but refuse what the game's speakers refuse.
 TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
     const Environment silence("SDL_AUDIODRIVER", "dummy");  // Not the desktop's own speakers.
     const TempDir sounds;
     writeFileAtomically(sounds.path() / "Text.ogg", "not a sound");
     writeFileAtomically(sounds.path() / "Cut.ogg", "OggS and then nothing");
+    const std::vector<float> quiet(RATE / 10);
+    SndfileHandle((sounds.path() / "Opus.ogg").string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_OPUS, 1, RATE)
+        .write(quiet.data(), std::ssize(quiet));
     const VirtualClock clock;
     Speakers speakers(clock, sounds.path());
-    for (const std::string symbol : {"Absent", "Text", "Cut"}) {
-        EXPECT_THAT([&] { speakers.open(symbol)->play(0, 1, {}); },
-                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(symbol + ".ogg")));
+    SilentAudio walks(clock, sounds.path());
+    for (Audio* audio : std::initializer_list<Audio*>{&speakers, &walks}) {
+        for (const std::string symbol : {"Absent", "Text", "Cut", "Opus"}) {
+            EXPECT_THAT([&] { audio->open(symbol)->play(0, 1, {}); },
+                        testing::ThrowsMessage<SourceError>(testing::HasSubstr(symbol + ".ogg")));
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "host/SoundFile.h"
+#include "headless/SoundFile.h"
 
 #include <vorbis/vorbisfile.h>
 
