@@ -14,6 +14,8 @@ namespace fizzwick::walk {
 namespace {
 
 constexpr double SMALLEST_TARGET = 71.5;
+// As much as a disc that wide, since what shows of a target may be round; the grid's estimate is coarse.
+constexpr double SMALLEST_AREA = 0.75 * SMALLEST_TARGET * SMALLEST_TARGET;
 constexpr int GRID = 8;  // Points are tried this many steps out from the middle, each way.
 
 std::optional<Point> literalPoint(const std::string& target) {
@@ -72,6 +74,20 @@ std::optional<Point> Finger::reach(const DisplayObject& object) const {
     return std::nullopt;
 }
 
+double Finger::reachableArea(const DisplayObject& object) const {
+    const Rect box = touchBounds(object).intersected(screen());
+    constexpr int SIDE = 2 * GRID + 1;
+    int reached = 0;
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            const Point point{box.x + box.width * (column + 0.5) / SIDE,
+                              box.y + box.height * (row + 0.5) / SIDE};
+            if (Pointer::targetAt(point).isWithin(object)) ++reached;
+        }
+    }
+    return box.area() * reached / (SIDE * SIDE);
+}
+
 void Finger::tick() {
     game_.tick();
     const GameScene* play = Game::gameScene();
@@ -127,7 +143,12 @@ Point Finger::awaitTouchPoint(const std::string& target) {
             obstacle = "waits for a pop-up that does not stop opening or closing";
             continue;
         }
-        if (const auto point = reach(*object)) return *point;
+        if (const auto point = reach(*object)) {
+            // A player aims at what shows of it, so what covers or cuts it counts against its size.
+            if (!isInStage(*object) || reachableArea(*object) >= SMALLEST_AREA) return *point;
+            obstacle = "shows less than 72x72 to a finger";
+            continue;
+        }
         obstacle = box.intersects(screen())
                        ? "refuses touches or is covered by '" + Pointer::targetAt(box.center()).name + "'"
                        : "is off the screen";
