@@ -355,6 +355,53 @@ TEST(Drawing, CentredWordsAreCentredByTheirInk) {
         }
         EXPECT_NEAR((left + right) / 2.0, 320, 2) << words;
     }
+    // Lines are placed together, so one that ends in ！ moves none of the others.
+    Sandbox box(
+        "two: {children: [{text: \"来者不善\\r它要干什么？\", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
+    box.place("two");
+    const Image& frame = box.rig.draw();
+    int left = frame.width();
+    int right = -1;
+    for (int y = 100; y < 190; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) == 0xFF000000) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_NEAR((left + right) / 2.0, 320, 3) << "the first line";
+}
+
+// A character or two that wrapping would leave on a line of their own take company from the line before, and
+// the lines stay as many and where they were.
+TEST(Drawing, WrappingLeavesNoCharacterAlone) {
+    Sandbox box(
+        "w: {children: [{text: 一二三四五六七八九十一二三四五, x: 320, y: 200, size: 30, width: 424, "
+        "color: \"#FFF\"}]}");
+    box.place("w");
+    const Image& frame = box.rig.draw();
+    // The ink of each row of lines, from the top.
+    std::vector<std::pair<int, int>> lines;
+    bool inLine = false;
+    for (int y = 0; y < frame.height(); ++y) {
+        int left = frame.width();
+        int right = -1;
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) == 0xFF000000) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.emplace_back(left, right);
+        inLine = true;
+        lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
+    }
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_GT(lines[1].second - lines[1].first, 3 * 30 - 10) << "the last line has three characters or more";
+    EXPECT_NEAR((lines[0].first + lines[0].second) / 2.0, 320, 2);
 }
 
 // The game's words are set in its own cut of the face, which is small, and a character that was added to them

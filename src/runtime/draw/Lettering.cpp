@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "runtime/draw/Cairo.h"
 
@@ -58,21 +59,67 @@ Owned<PangoLayout> layOut(const std::string& text, const TextStyle& style) {
 struct Extents {
     Rect ink;
     Rect logical;
+    int lines = 1;
 };
 
 Extents measure(const std::string& text, const TextStyle& style) {
     PangoRectangle ink;
     PangoRectangle logical;
-    pango_layout_get_extents(layOut(text, style).get(), &ink, &logical);
+    const auto layout = layOut(text, style);
+    pango_layout_get_extents(layout.get(), &ink, &logical);
     const auto toRect = [](const PangoRectangle& r) {
         return Rect{pango_units_to_double(r.x), pango_units_to_double(r.y), pango_units_to_double(r.width),
                     pango_units_to_double(r.height)};
     };
-    return {toRect(ink), toRect(logical)};
+    return {toRect(ink), toRect(logical), pango_layout_get_line_count(layout.get())};
 }
 
 bool endsInWidePunctuation(std::string_view text) {
     return text.ends_with("！") || text.ends_with("？");
+}
+
+// A full-width ！ or ？ stands in the left half of its box, and the blank right half would pull centred words
+// off centre by a quarter of their size, and words set to the right off their edge by half of it: a line that
+// ends in one is placed by where its ink ends. Lines are placed together, so words of more than one line
+// would all move by what only their last needs.
+double placedWidth(const std::string& text, const Extents& extents) {
+    const Rect& logical = extents.logical;
+    const Rect& ink = extents.ink;
+    if (extents.lines > 1 || !endsInWidePunctuation(text) || ink.width <= 0) return logical.width;
+    return std::min(logical.width, ink.x + ink.width - logical.x);
+}
+
+// One or two characters that wrapping leaves on the last line of a paragraph read as a slip. The line before
+// gives them company, broken where a line may break, which moves nothing else.
+std::string keepCompany(const std::string& text, const TextStyle& style) {
+    constexpr long ALONE = 2;
+    if (style.width <= 0) return text;
+    const auto layout = layOut(text, style);
+    const char* laid = pango_layout_get_text(layout.get());
+    int attributeCount = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout.get(), &attributeCount);
+    std::vector<const PangoLayoutLine*> lines;
+    for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line != nullptr;
+         line = line->next)
+        lines.push_back(static_cast<const PangoLayoutLine*>(line->data));
+    const auto offsetOf = [&](const PangoLayoutLine* line) {
+        return g_utf8_pointer_to_offset(laid, laid + line->start_index);
+    };
+    std::string kept = laid;
+    // From the end, so that what is put in moves no place still to be used.
+    for (std::size_t i = lines.size(); i-- > 1;) {
+        const PangoLayoutLine* line = lines[i];
+        const bool endsParagraph = i + 1 == lines.size() || lines[i + 1]->is_paragraph_start != 0;
+        if (line->is_paragraph_start != 0 || !endsParagraph) continue;
+        const long alone = g_utf8_strlen(laid + line->start_index, line->length);
+        if (alone == 0 || alone > ALONE) continue;
+        for (long at = offsetOf(line) - (ALONE + 1 - alone); at > offsetOf(lines[i - 1]); --at) {
+            if (at >= attributeCount || breaks[at].is_line_break == 0) continue;
+            kept.insert(static_cast<std::size_t>(g_utf8_offset_to_pointer(laid, at) - laid), "\u2028");
+            break;
+        }
+    }
+    return kept;
 }
 
 bool overflows(const Rect& text, const TextStyle& style) {
@@ -87,21 +134,14 @@ Lettering::Lettering(std::string text, const TextStyle& style) : text_(std::move
         style_.size -= 2;
         extents = measure(text_, style_);
     }
+    text_ = keepCompany(text_, style_);
+    extents = measure(text_, style_);
     const Rect& box = extents.logical;
     const double anchor = static_cast<int>(style_.align) / 2.0;
     // The font leaves more room above its glyphs than below them.
     const double middle = box.center().y + style_.size * 0.05;
-    corner_ = {-box.x - placedWidth(extents.logical, extents.ink) * anchor,
-               style_.fromTop ? -box.y : -middle};
+    corner_ = {-box.x - placedWidth(text_, extents) * anchor, style_.fromTop ? -box.y : -middle};
     bounds_ = Matrix::translation(corner_.x, corner_.y).map(box.united(extents.ink.inflated(edge() + 1)));
-}
-
-// A full-width ！ or ？ stands in the left half of its box, and the blank right half would pull centred words
-// off centre by a quarter of their size, and words set to the right off their edge by half of it: words that
-// end in one are placed by where its ink ends.
-double Lettering::placedWidth(const Rect& logical, const Rect& ink) const {
-    if (!endsInWidePunctuation(text_) || ink.width <= 0) return logical.width;
-    return std::min(logical.width, ink.x + ink.width - logical.x);
 }
 
 bool Lettering::canShow(const std::string& text) {

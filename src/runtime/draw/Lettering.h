@@ -25,7 +25,6 @@ public:
 
 private:
     double edge() const;
-    double placedWidth(const Rect& logical, const Rect& ink) const;
 
     std::string text_;
     TextStyle style_;  ///< With the size that fits.
