@@ -75,7 +75,7 @@ void Ad::_chudan() {
 void Ad::_onActive() {
     chudanFlg = false;
     if (is_start()) {
-        show();
+        storageFailed() ? hide() : show();
     } else if (StartFlg && state_ == State::Failed) {
         _reload();
     }
@@ -109,11 +109,15 @@ void Ad::_set_position_old(const Rect& rect, const std::string& placeholderName)
     placeView(is_start() && !chudanFlg);
 }
 
-// The storage error page stands above everything, and nothing beneath it may be tapped.
 bool Ad::covered() const {
     return adManager._is_disp_jishaZengamen() || adManager._is_disp_jishaWall() ||
-           (shurui == Kind::Ordinary && adManager._is_disp_interAdMC()) ||
-           (main.oneSQL != nullptr && main.oneSQL->failed());
+           (shurui == Kind::Ordinary && adManager._is_disp_interAdMC()) || storageFailed();
+}
+
+// The storage error page stands above everything, and nothing beneath it may be tapped. It stays for the rest
+// of the run, so that even a resume, which otherwise shows an ad without asking, leaves it.
+bool Ad::storageFailed() const {
+    return main.oneSQL != nullptr && main.oneSQL->failed();
 }
 
 void Ad::showUnlessCovered() {
@@ -140,7 +144,6 @@ void Ad::startTimer() {
 
 void Ad::onSecond() {
     if (main.chudanFlg) return timer.stop();
-    if (covered()) hide();
     ++timerCnt;
     const bool due = state_ == State::Failed ? timerCnt >= reload_sec_ng : StartFlg && timerCnt >= reload_sec;
     if (due) _reload();

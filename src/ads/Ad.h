@@ -60,6 +60,7 @@ private:
 
     bool needsLoad() const { return state_ == State::NeverLoaded || state_ == State::Failed; }
     bool covered() const;
+    bool storageFailed() const;
     void showUnlessCovered();
     void show();
     void hide();

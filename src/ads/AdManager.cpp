@@ -2,6 +2,7 @@
 
 #include "ads/AdPages.h"
 #include "framework/Main.h"
+#include "framework/storage/OneSQL.h"
 #include "runtime/Runtime.h"
 
 namespace fizzwick {
@@ -28,6 +29,8 @@ AdManager::AdManager(Main& main, std::string domain, int appID, std::string appP
     initAdsId();
     initReward();
     initUmengParam();
+    // Nothing beneath the storage error page may be tapped, and ads stand above the game.
+    if (main.oneSQL) storageFailure_ = main.oneSQL->overlayShown.connect([this] { _adChudanAll(); });
 }
 
 Ad& AdManager::addRectangle(int width) {

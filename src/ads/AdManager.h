@@ -124,6 +124,7 @@ public:
 
 private:
     static constexpr int AdRetryCountMax = 3;
+
     static constexpr int reload_sec = 60;
 
     void initAdsId();
@@ -165,6 +166,7 @@ private:
     std::vector<std::unique_ptr<Ad>> adArr;
     Zengamen* jishaZengamen = nullptr;  ///< Children of `Main`.
     Appjisha* jishaWall = nullptr;
+    Connection storageFailure_;
 };
 
 }  // namespace fizzwick

@@ -72,8 +72,11 @@ TEST(RectangleAd, GivesWayToTheStorageErrorPage) {
     game.showRectangle();
     ASSERT_TRUE(game.rectangleView.shown());
     game.main.oneSQL->execute("NOT A STATEMENT");
-    game.tick(2 * SECOND);
     EXPECT_FALSE(game.rectangleView.shown()) << "one shown before the page";
+    game.rig.runtime.deactivate();
+    game.rig.runtime.activate();
+    game.tick();
+    EXPECT_FALSE(game.rectangleView.shown()) << "after a resume";
     game.rectangle._stop();
     game.rectangle._start();
     game.tick(2 * SECOND);

@@ -122,6 +122,7 @@ void OneSQL::disp_err_pop(const std::string& html, const std::string& label, std
     disconnect();  // This also abandons a flush that was under way.
     if (overlay_ == nullptr) overlay_ = &app_.add<ErrorOverlay>();
     overlay_->present(html, label, std::move(action));
+    overlayShown.emit();
 }
 
 }  // namespace fizzwick

@@ -11,6 +11,7 @@
 #include "framework/storage/SaveFiles.h"
 #include "framework/storage/SqlConnection.h"
 #include "runtime/core/Lifetime.h"
+#include "runtime/core/Signal.h"
 
 namespace fizzwick {
 
@@ -36,6 +37,8 @@ public:
     /// The store of that name, opened at the first request.
     MySqlLite& getLocal(const std::string& name);
     bool failed() const { return openErrFlg_ != OpenError::None; }
+    /// The error overlay has come up; what stands above the game must give way to it.
+    Signal<> overlayShown;
 
     // What the stores use.
 
