@@ -61,7 +61,11 @@ int Host::run() {
             if (!speakers_.busy()) speakers_.rest();
         }
         events_.wait(idleMs());
-        if (const auto code = runtime_.exitCode()) return *code;
+        // A sound device still opening holds up the end, but not in sight.
+        if (const auto code = runtime_.exitCode()) {
+            window_.hide();
+            return *code;
+        }
         runtime_.poll();
         if (runtime_.tickRate() == 0 || (tickIfDue() && caughtUp())) window_.present(runtime_.stage());
     }

@@ -9,13 +9,55 @@
 
 namespace fizzwick {
 
+/// A play begun in silence while the device opens, which goes on through the device from where it is once
+/// that has opened. Whoever started it holds it through a `Channel`.
+struct Speakers::Handover {
+    std::string symbol;
+    double gain = 1;
+    std::function<void()> onComplete;
+    std::unique_ptr<SoundChannel> playing;
+    bool over = false;
+};
+
+class Speakers::Channel final : public SoundChannel {
+public:
+    explicit Channel(std::shared_ptr<Handover> handover) : handover_(std::move(handover)) {}
+
+    double positionMs() const override { return handover_->playing->positionMs(); }
+    void setGain(double gain) override {
+        handover_->gain = gain;
+        handover_->playing->setGain(gain);
+    }
+
+private:
+    std::shared_ptr<Handover> handover_;
+};
+
 class Speakers::LazyRecording final : public Recording {
 public:
     LazyRecording(Speakers& speakers, std::string symbol) : speakers_(speakers), symbol_(std::move(symbol)) {}
 
     std::unique_ptr<SoundChannel> play(double startMs, double gain,
                                        std::function<void()> onComplete) override {
-        return speakers_.decoded(symbol_).play(startMs, gain, std::move(onComplete));
+        Recording& recording = speakers_.decoded(symbol_);
+        if (!speakers_.opening_.valid()) return recording.play(startMs, gain, std::move(onComplete));
+        auto handover = std::make_shared<Handover>(Handover{symbol_, gain, std::move(onComplete)});
+        handover->playing = recording.play(startMs, gain, completion(handover));
+        std::erase_if(speakers_.handovers_, [](const auto& weak) {
+            const auto kept = weak.lock();
+            return kept == nullptr || kept->over;
+        });
+        speakers_.handovers_.push_back(handover);
+        return std::make_unique<Channel>(std::move(handover));
+    }
+
+    static std::function<void()> completion(const std::shared_ptr<Handover>& handover) {
+        return [weak = std::weak_ptr(handover)] {
+            const auto kept = weak.lock();
+            if (kept == nullptr) return;
+            kept->over = true;
+            if (kept->onComplete) kept->onComplete();
+        };
     }
 
 private:
@@ -59,10 +101,17 @@ Audio& Speakers::output() {
     if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
         device_ = opening_.get();
         if (device_ == nullptr) std::cerr << "fizzwick: no sound device; playing without sound\n";
-        // What was decoded for silence would stay silent; the plays of it end in their time.
+        // What was decoded for silence would stay silent, and what plays in it goes on through the device.
         if (device_ != nullptr) {
             tunes_.clear();
             effects_.clear();
+        }
+        for (const auto& weak : std::exchange(handovers_, {})) {
+            const auto handover = weak.lock();
+            if (device_ == nullptr || handover == nullptr || handover->over) continue;
+            handover->playing = decoded(handover->symbol)
+                                    .play(handover->playing->positionMs(), handover->gain,
+                                          LazyRecording::completion(handover));
         }
     }
     return device_ != nullptr ? static_cast<Audio&>(device_->mixer()) : silence_;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "headless/SilentAudio.h"
 #include "host/SoundOutput.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     class LazyRecording;
+    struct Handover;
+    class Channel;
 
     /// Decoded recordings by symbol, the last played first. All of them at once would outweigh the pictures.
     using Recent = std::list<std::pair<std::string, std::unique_ptr<Recording>>>;
@@ -54,6 +57,7 @@ private:
     SilentAudio silence_;
     Recent tunes_;
     Recent effects_;
+    std::vector<std::weak_ptr<Handover>> handovers_;  ///< Plays begun while the device opens.
 };
 
 }  // namespace fizzwick

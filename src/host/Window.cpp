@@ -127,6 +127,10 @@ void Window::takeFocus() {
     SDL_SetWindowInputFocus(window_.get());
 }
 
+void Window::hide() {
+    SDL_HideWindow(window_.get());
+}
+
 SDL_Surface& Window::surface() const {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_.get());
     if (pixels == nullptr) fail("cannot draw in the window");

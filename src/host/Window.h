@@ -37,6 +37,8 @@ public:
     void setIcon(const Image& icon);
     /// Asks for the keyboard focus, which a click gives only where a window manager is there to give it.
     void takeFocus();
+    /// Takes the window off the screen at once, ahead of whatever closing down has still to wait for.
+    void hide();
 
 private:
     /// SDL's video subsystem, on a display that someone can see.

@@ -368,6 +368,36 @@ TEST(SpeakersOpening, PlaysInSilenceWhileTheDeviceIsSlowToOpen) {
     answer.set_value();
 }
 
+// A tune begun while the device opens goes on through it, from where it had got to in silence.
+TEST(SpeakersOpening, APlayBegunInSilenceGoesOnThroughTheDeviceOnceItOpens) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    const TempDir sounds;
+    const std::vector<float> quiet(RATE * 3);
+    SndfileHandle((sounds.path() / "Long.ogg").string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE)
+        .write(quiet.data(), std::ssize(quiet));
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), [answered](const std::filesystem::path& folder) {
+        answered.wait();
+        return SoundOutput::open(folder);
+    });
+    int completions = 0;
+    const auto channel = speakers.open("Long")->play(0, 1, [&] { ++completions; });
+    clock.advance(1000);
+    speakers.poll();
+    ASSERT_NEAR(channel->positionMs(), 1000, 1);
+    answer.set_value();
+    // Silence stands still with the game's clock; the device plays on by its own.
+    for (int tries = 0; tries < 200 && channel->positionMs() < 1100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        speakers.poll();
+    }
+    EXPECT_GE(channel->positionMs(), 1100) << "the device plays it on";
+    EXPECT_LT(channel->positionMs(), 2900) << "from where it had got to";
+    EXPECT_EQ(completions, 0);
+}
+
 /// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
 std::uint32_t oggChecksum(const std::string& page) {
     std::uint32_t crc = 0;
