@@ -17,7 +17,7 @@ Point wholePixels(Point point) {
 /// The yard recedes toward the hall: whoever stands further up it is drawn smaller.
 void recede(Clip& figure) {
     constexpr double FRONT = 796;       // Where the hero starts, at his full size.
-    constexpr double SHRINK = 0.00045;  // Of that size, for each pixel further up.
+    constexpr double SHRINK = 0.00065;  // Of that size, for each pixel further up.
     figure.setScale(1 - (FRONT - figure.y()) * SHRINK);
 }
 
