@@ -17,8 +17,8 @@ TEST_F(FingerAim, RefusesATargetThatShowsLessThanAFingertip) {
     Container& stage = walk::Game::play().stage();
     const Rect box = clip("kasai_btn").hitArea->globalBounds();
     Shape& cover = stage.add<Shape>(Rect{box.x - 4, box.y - 4, box.width + 8, box.height - 4});
-    EXPECT_THAT([&] { run("tap kasai_btn"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("shows less than 72x72")));
+    EXPECT_THAT([&] { run("tap kasai_btn"); }, testing::ThrowsMessage<std::runtime_error>(
+                                                   testing::HasSubstr("leaves a finger too little room")));
     stage.removeChild(cover);
     run("tap kasai_btn");
 }

@@ -1,6 +1,7 @@
 #include "walk/Finger.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,9 +15,8 @@ namespace fizzwick::walk {
 namespace {
 
 constexpr double SMALLEST_TARGET = 71.5;
-// As much as a disc that wide, since what shows of a target may be round; the grid's estimate is coarse.
-constexpr double SMALLEST_AREA = 0.75 * SMALLEST_TARGET * SMALLEST_TARGET;
-constexpr int GRID = 8;  // Points are tried this many steps out from the middle, each way.
+constexpr double FINGERTIP = 54;  // Across and down, of what a touch can reach of a target.
+constexpr int GRID = 8;           // Points are tried this many steps out from the middle, each way.
 
 std::optional<Point> literalPoint(const std::string& target) {
     std::istringstream text(target);
@@ -74,18 +74,40 @@ std::optional<Point> Finger::reach(const DisplayObject& object) const {
     return std::nullopt;
 }
 
-double Finger::reachableArea(const DisplayObject& object) const {
+// Some point of a grid over the box where the object is reached must lie in an unbroken run of such points a
+// fingertip long each way. What shows of a target may be round, or a flower; a strip left by what covers it
+// is not enough.
+bool Finger::fitsAFingertip(const DisplayObject& object) const {
     const Rect box = touchBounds(object).intersected(screen());
     constexpr int SIDE = 2 * GRID + 1;
-    int reached = 0;
+    std::array<std::array<bool, SIDE>, SIDE> reached{};
     for (int row = 0; row < SIDE; ++row) {
         for (int column = 0; column < SIDE; ++column) {
             const Point point{box.x + box.width * (column + 0.5) / SIDE,
                               box.y + box.height * (row + 0.5) / SIDE};
-            if (Pointer::targetAt(point).isWithin(object)) ++reached;
+            reached.at(row).at(column) = Pointer::targetAt(point).isWithin(object);
         }
     }
-    return box.area() * reached / (SIDE * SIDE);
+    // The length of the run through a point, in steps of the grid, along one way.
+    const auto run = [&](int row, int column, int down, int across) {
+        int length = 1;
+        for (int sign : {-1, 1}) {
+            for (int r = row + sign * down, c = column + sign * across;
+                 r >= 0 && r < SIDE && c >= 0 && c < SIDE && reached.at(r).at(c);
+                 r += sign * down, c += sign * across)
+                ++length;
+        }
+        return length;
+    };
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            if (!reached.at(row).at(column)) continue;
+            if (run(row, column, 0, 1) * box.width / SIDE >= FINGERTIP &&
+                run(row, column, 1, 0) * box.height / SIDE >= FINGERTIP)
+                return true;
+        }
+    }
+    return false;
 }
 
 void Finger::tick() {
@@ -145,8 +167,8 @@ Point Finger::awaitTouchPoint(const std::string& target) {
         }
         if (const auto point = reach(*object)) {
             // A player aims at what shows of it, so what covers or cuts it counts against its size.
-            if (!isInStage(*object) || reachableArea(*object) >= SMALLEST_AREA) return *point;
-            obstacle = "shows less than 72x72 to a finger";
+            if (!isInStage(*object) || fitsAFingertip(*object)) return *point;
+            obstacle = "leaves a finger too little room where nothing covers it";
             continue;
         }
         obstacle = box.intersects(screen())

@@ -29,8 +29,8 @@ public:
 
     /// Where a touch would reach the object now, as near its middle as may be.
     std::optional<Point> reach(const DisplayObject& object) const;
-    /// How much of the object's touch box a touch would reach now, in square pixels of the stage.
-    double reachableArea(const DisplayObject& object) const;
+    /// Whether a fingertip fits where a touch would reach the object now.
+    bool fitsAFingertip(const DisplayObject& object) const;
 
 private:
     Point awaitTouchPoint(const std::string& target);
