@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "headless/SoundFile.h"
+#include "runtime/core/SourceError.h"
 
 namespace fizzwick {
 
@@ -81,6 +82,8 @@ std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
 Recording& Speakers::decoded(const std::string& symbol) {
     constexpr std::uintmax_t LARGEST_EFFECT = 200'000;  // Bytes of Ogg.
     constexpr std::size_t EFFECTS_KEPT = 16;
+    // First, since a device that has just opened takes over what plays, which decodes again.
+    Audio& audio = output();
     std::error_code unreadable;
     const bool isTune = file_size(soundsDir_ / (symbol + ".ogg"), unreadable) > LARGEST_EFFECT;
     Recent& recent = isTune ? tunes_ : effects_;
@@ -90,7 +93,7 @@ Recording& Speakers::decoded(const std::string& symbol) {
         recent.splice(recent.begin(), recent, kept);
     } else {
         if (recent.size() == (isTune ? 1 : EFFECTS_KEPT)) recent.pop_back();
-        recent.emplace_front(symbol, output().open(symbol));
+        recent.emplace_front(symbol, audio.open(symbol));
     }
     return *recent.front().second;
 }
@@ -109,9 +112,14 @@ Audio& Speakers::output() {
         for (const auto& weak : std::exchange(handovers_, {})) {
             const auto handover = weak.lock();
             if (device_ == nullptr || handover == nullptr || handover->over) continue;
-            handover->playing = decoded(handover->symbol)
-                                    .play(handover->playing->positionMs(), handover->gain,
-                                          LazyRecording::completion(handover));
+            // One the device cannot decode plays on in silence; its next play names the fault.
+            try {
+                handover->playing = decoded(handover->symbol)
+                                        .play(handover->playing->positionMs(), handover->gain,
+                                              LazyRecording::completion(handover));
+            } catch (const SourceError&) {
+                continue;
+            }
         }
     }
     return device_ != nullptr ? static_cast<Audio&>(device_->mixer()) : silence_;
