@@ -336,54 +336,12 @@ TEST(Drawing, TextWrapsSizesItselfAndShrinksToFit) {
     EXPECT_GT(TextField("上\r下", {.size = 30}).bounds().height, 1.7 * line.height);
 }
 
-// A full-width ！ or ？ stands in the left half of its box; words that end in one are still centred by their
-// ink.
-TEST(Drawing, CentredWordsAreCentredByTheirInk) {
-    for (const char* words : {"要下雨啦", "厕所没纸了！", "另一头呢？", "躲过啦！轮到你了！"}) {
-        Sandbox box(std::string("one: {children: [{text: ") + words +
-                    ", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
-        box.place("one");
-        const Image& frame = box.rig.draw();
-        int left = frame.width();
-        int right = -1;
-        for (int y = 150; y < 250; ++y) {
-            for (int x = 0; x < frame.width(); ++x) {
-                if (frame.pixel(x, y) == 0xFF000000) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        EXPECT_NEAR((left + right) / 2.0, 320, 2) << words;
-    }
-    // Lines are placed together, so one that ends in ！ moves none of the others.
-    Sandbox box(
-        "two: {children: [{text: \"来者不善\\r它要干什么？\", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
-    box.place("two");
-    const Image& frame = box.rig.draw();
-    int left = frame.width();
-    int right = -1;
-    for (int y = 100; y < 190; ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (frame.pixel(x, y) == 0xFF000000) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    EXPECT_NEAR((left + right) / 2.0, 320, 3) << "the first line";
-}
-
-// A character or two that wrapping would leave on a line of their own take company from the line before, and
-// the lines stay as many and where they were.
-TEST(Drawing, WrappingLeavesNoCharacterAlone) {
-    Sandbox box(
-        "w: {children: [{text: 一二三四五六七八九十一二三四五, x: 320, y: 200, size: 30, width: 424, "
-        "color: \"#FFF\"}]}");
-    box.place("w");
-    const Image& frame = box.rig.draw();
-    // The ink of each row of lines, from the top.
+/// The leftmost and rightmost inked columns of each run of inked rows from `top` to `bottom`, on a black
+/// frame: one for each line of words.
+std::vector<std::pair<int, int>> inkOfLines(const Image& frame, int top, int bottom) {
     std::vector<std::pair<int, int>> lines;
     bool inLine = false;
-    for (int y = 0; y < frame.height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
         int left = frame.width();
         int right = -1;
         for (int x = 0; x < frame.width(); ++x) {
@@ -399,9 +357,44 @@ TEST(Drawing, WrappingLeavesNoCharacterAlone) {
         inLine = true;
         lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
     }
+    return lines;
+}
+
+double middleOf(const std::pair<int, int>& ink) {
+    return (ink.first + ink.second) / 2.0;
+}
+
+// A full-width ！ or ？ stands in the left half of its box; words that end in one are still centred by their
+// ink.
+TEST(Drawing, CentredWordsAreCentredByTheirInk) {
+    for (const char* words : {"要下雨啦", "厕所没纸了！", "另一头呢？", "躲过啦！轮到你了！"}) {
+        Sandbox box(std::string("one: {children: [{text: ") + words +
+                    ", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
+        box.place("one");
+        const auto lines = inkOfLines(box.rig.draw(), 150, 250);
+        ASSERT_EQ(lines.size(), 1U) << words;
+        EXPECT_NEAR(middleOf(lines[0]), 320, 2) << words;
+    }
+    // Lines are placed together, so one that ends in ！ moves none of the others.
+    Sandbox box(
+        "two: {children: [{text: \"来者不善\\r它要干什么？\", x: 320, y: 200, size: 60, color: \"#FFF\"}]}");
+    box.place("two");
+    const auto lines = inkOfLines(box.rig.draw(), 0, 400);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_NEAR(middleOf(lines[0]), 320, 3) << "the first line";
+}
+
+// A character or two that wrapping would leave on a line of their own take company from the line before, and
+// the lines stay as many and where they were.
+TEST(Drawing, WrappingLeavesNoCharacterAlone) {
+    Sandbox box(
+        "w: {children: [{text: 一二三四五六七八九十一二三四五, x: 320, y: 200, size: 30, width: 424, "
+        "color: \"#FFF\"}]}");
+    box.place("w");
+    const auto lines = inkOfLines(box.rig.draw(), 0, 960);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_GT(lines[1].second - lines[1].first, 3 * 30 - 10) << "the last line has three characters or more";
-    EXPECT_NEAR((lines[0].first + lines[0].second) / 2.0, 320, 2);
+    EXPECT_NEAR(middleOf(lines[0]), 320, 2);
 }
 
 // The game's words are set in its own cut of the face, which is small, and a character that was added to them
