@@ -22,7 +22,7 @@ std::unique_ptr<SoundOutput> SoundOutput::open(const std::filesystem::path& soun
     std::unique_ptr<SoundOutput> output;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         output.reset(new SoundOutput(soundsDir));
-        if (!output->startDevice()) output.reset();
+        if (!output->wake()) output.reset();
     }
     // The library keeps what it notes for a thread, such as the drivers that failed, until the thread lets it
     // go; this may be a thread that is about to end.
@@ -31,7 +31,7 @@ std::unique_ptr<SoundOutput> SoundOutput::open(const std::filesystem::path& soun
 }
 
 SoundOutput::SoundOutput(const std::filesystem::path& soundsDir)
-    : mixer_(soundsDir, RATE, [this] { return startDevice(); }) {}
+    : mixer_(soundsDir, RATE, [this] { return wake(); }) {}
 
 SoundOutput::~SoundOutput() {
     rest();
@@ -39,7 +39,7 @@ SoundOutput::~SoundOutput() {
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-bool SoundOutput::startDevice() {
+bool SoundOutput::wake() {
     if (device_ != 0) return true;
     SDL_AudioSpec wanted{};
     wanted.freq = RATE;

@@ -23,10 +23,13 @@ public:
     Mixer& mixer() { return mixer_; }
     /// Closes the device until the next play.
     void rest();
+    /// Opens the device again after a rest, and answers whether it is open. The next play does it if nobody
+    /// has; it may be done ahead on another thread while nothing else uses this.
+    bool wake();
+    bool awake() const { return device_ != 0; }
 
 private:
     explicit SoundOutput(const std::filesystem::path& soundsDir);
-    bool startDevice();
 
     Mixer mixer_;
     std::uint32_t device_ = 0;  ///< The window library's number for it; 0 while closed.

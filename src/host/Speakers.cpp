@@ -66,8 +66,10 @@ private:
     std::string symbol_;
 };
 
-Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, const Opener& openDevice)
+Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, const Opener& openDevice,
+                   Waker wakeDevice)
     : soundsDir_(soundsDir),
+      wakeDevice_(std::move(wakeDevice)),
       opening_(std::async(std::launch::async, [soundsDir, openDevice] { return openDevice(soundsDir); })),
       patientUntil_(std::chrono::steady_clock::now() + OPENING_PATIENCE),
       silence_(clock, soundsDir) {}
@@ -82,6 +84,7 @@ std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
 Recording& Speakers::decoded(const std::string& symbol) {
     constexpr std::uintmax_t LARGEST_EFFECT = 200'000;  // Bytes of Ogg.
     constexpr std::size_t EFFECTS_KEPT = 16;
+    wake();
     // First, since a device that has just opened takes over what plays, which decodes again.
     Audio& audio = output();
     std::error_code unreadable;
@@ -102,16 +105,22 @@ Recording& Speakers::decoded(const std::string& symbol) {
 // that is slow to answer holds up the sound alone after it, not the game.
 Audio& Speakers::output() {
     if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
+        const bool woken = resting_;
+        resting_ = false;
         device_ = opening_.get();
         if (device_ == nullptr) std::cerr << "fizzwick: no sound device; playing without sound\n";
+        const bool wasHeard = !unheard_;
+        unheard_ = device_ != nullptr && woken && !device_->awake();
+        if (unheard_ && wasHeard)
+            std::cerr << "fizzwick: the sound device did not wake; playing without sound\n";
         // What was decoded for silence would stay silent, and what plays in it goes on through the device.
-        if (device_ != nullptr) {
+        if (heard()) {
             tunes_.clear();
             effects_.clear();
         }
         for (const auto& weak : std::exchange(handovers_, {})) {
             const auto handover = weak.lock();
-            if (device_ == nullptr || handover == nullptr || handover->over) continue;
+            if (!heard() || handover == nullptr || handover->over) continue;
             // One the device cannot decode plays on in silence; its next play names the fault.
             try {
                 handover->playing = decoded(handover->symbol)
@@ -122,7 +131,17 @@ Audio& Speakers::output() {
             }
         }
     }
-    return device_ != nullptr ? static_cast<Audio&>(device_->mixer()) : silence_;
+    return heard() ? static_cast<Audio&>(device_->mixer()) : silence_;
+}
+
+void Speakers::wake() {
+    if (!resting_ || opening_.valid()) return;
+    patientUntil_ = std::chrono::steady_clock::now() + OPENING_PATIENCE;
+    opening_ =
+        std::async(std::launch::async, [device = std::move(device_), wakeDevice = wakeDevice_]() mutable {
+            wakeDevice(*device);
+            return std::move(device);
+        });
 }
 
 void Speakers::poll() {
@@ -137,7 +156,9 @@ bool Speakers::busy() const {
 
 void Speakers::rest() {
     output();
-    if (device_ != nullptr) device_->rest();
+    if (device_ == nullptr) return;
+    device_->rest();
+    resting_ = true;
 }
 
 }  // namespace fizzwick

@@ -21,11 +21,13 @@ namespace fizzwick {
 class Speakers final : public Audio {
 public:
     using Opener = std::function<std::unique_ptr<SoundOutput>(const std::filesystem::path& soundsDir)>;
+    using Waker = std::function<bool(SoundOutput&)>;
 
-    /// `openDevice` runs on a thread of its own. The first sounds wait for it a moment; after that, until it
-    /// returns, sounds play in silence.
+    /// `openDevice` runs on a thread of its own, and so does `wakeDevice` at the first play after a rest. The
+    /// sounds that come first wait for either a moment; after that, until it returns, they play in silence.
+    /// A device that does not wake leaves them silent until the next rest.
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
-             const Opener& openDevice = SoundOutput::open);
+             const Opener& openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
 
     std::unique_ptr<Recording> open(const std::string& symbol) override;
     void poll() override;
@@ -44,16 +46,23 @@ private:
     using Recent = std::list<std::pair<std::string, std::unique_ptr<Recording>>>;
 
     Recording& decoded(const std::string& symbol);
-    /// The device once it has opened, else silence.
+    /// The device once it has opened or woken, else silence.
     Audio& output();
+    /// After a rest, wakes the device away from the game's thread: a sound server may take its time.
+    void wake();
+    bool heard() const { return device_ != nullptr && !unheard_; }
 
     std::filesystem::path soundsDir_;
     /// How long the game may wait for the device at its first sounds.
     static constexpr std::chrono::milliseconds OPENING_PATIENCE{1500};
 
+    Waker wakeDevice_;
+    /// The device while it opens or wakes; it comes back null if there is none.
     std::future<std::unique_ptr<SoundOutput>> opening_;
     std::chrono::steady_clock::time_point patientUntil_;
     std::unique_ptr<SoundOutput> device_;
+    bool resting_ = false;
+    bool unheard_ = false;  ///< The device did not wake.
     SilentAudio silence_;
     Recent tunes_;
     Recent effects_;

@@ -398,6 +398,58 @@ TEST(SpeakersOpening, APlayBegunInSilenceGoesOnThroughTheDeviceOnceItOpens) {
     EXPECT_EQ(completions, 0);
 }
 
+void writeQuiet(const std::filesystem::path& file, int frames) {
+    const std::vector<float> quiet(frames);
+    SndfileHandle(file.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, RATE)
+        .write(quiet.data(), std::ssize(quiet));
+}
+
+// At a resume the device wakes as it opened at the start: a server that is slow to answer it costs the game a
+// moment, and one that does not answer leaves the sounds in silence, each in its time, until the next rest.
+TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTheirTime) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    const TempDir sounds;
+    writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<int> wakes = 0;
+    VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), SoundOutput::open, [&, answered](SoundOutput&) {
+        if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
+        return false;
+    });
+    speakers.poll();
+    speakers.rest();
+
+    int completions = 0;
+    std::unique_ptr<SoundChannel> channel;
+    const std::function<void()> again = [&] {
+        ++completions;
+        channel = speakers.open("Half")->play(0, 1, again);
+    };
+    channel = speakers.open("Half")->play(0, 1, again);
+    EXPECT_EQ(wakes, 1);
+    clock.advance(600);
+    speakers.poll();
+    EXPECT_EQ(completions, 1) << "a silent play ends in its time while the device wakes";
+    answer.set_value();
+    for (int poll = 0; poll < 50; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        speakers.poll();
+    }
+    EXPECT_EQ(completions, 1) << "a repeat in silence waits for its time, unheard as it is";
+    clock.advance(500);
+    speakers.poll();
+    EXPECT_EQ(completions, 2);
+
+    channel.reset();
+    speakers.poll();
+    ASSERT_FALSE(speakers.busy());
+    speakers.rest();
+    const auto next = speakers.open("Half")->play(0, 1, {});
+    EXPECT_EQ(wakes, 2) << "the next rest gives the device another chance";
+}
+
 /// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
 std::uint32_t oggChecksum(const std::string& page) {
     std::uint32_t crc = 0;
