@@ -66,13 +66,23 @@ private:
     std::string symbol_;
 };
 
-Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, const Opener& openDevice,
+Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, Opener openDevice,
                    Waker wakeDevice)
     : soundsDir_(soundsDir),
+      openDevice_(std::move(openDevice)),
       wakeDevice_(std::move(wakeDevice)),
-      opening_(std::async(std::launch::async, [soundsDir, openDevice] { return openDevice(soundsDir); })),
+      opening_(std::async(std::launch::async, [soundsDir, open = openDevice_] { return open(soundsDir); })),
       patientUntil_(std::chrono::steady_clock::now() + OPENING_PATIENCE),
       silence_(clock, soundsDir) {}
+
+// A sound server that hangs would otherwise keep the data folder from the next start while the window is
+// gone.
+Speakers::~Speakers() {
+    using namespace std::chrono_literals;
+    if (!opening_.valid() || opening_.wait_for(0s) == std::future_status::ready) return;
+    static std::vector<std::future<std::unique_ptr<SoundOutput>>> finishing;
+    finishing.push_back(std::move(opening_));
+}
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {
     checkSoundFile(soundsDir_ / (symbol + ".ogg"));
@@ -105,14 +115,13 @@ Recording& Speakers::decoded(const std::string& symbol) {
 // that is slow to answer holds up the sound alone after it, not the game.
 Audio& Speakers::output() {
     if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
-        const bool woken = resting_;
-        resting_ = false;
         device_ = opening_.get();
-        if (device_ == nullptr) std::cerr << "fizzwick: no sound device; playing without sound\n";
-        const bool wasHeard = !unheard_;
-        unheard_ = device_ != nullptr && woken && !device_->awake();
-        if (unheard_ && wasHeard)
-            std::cerr << "fizzwick: the sound device did not wake; playing without sound\n";
+        if (!heard() && !toldOfSilence_) {
+            std::cerr << (device_ == nullptr
+                              ? "fizzwick: no sound device; playing without sound\n"
+                              : "fizzwick: the sound device did not wake; playing without sound\n");
+        }
+        toldOfSilence_ = !heard();
         // What was decoded for silence would stay silent, and what plays in it goes on through the device.
         if (heard()) {
             tunes_.clear();
@@ -136,7 +145,13 @@ Audio& Speakers::output() {
 
 void Speakers::wake() {
     if (!resting_ || opening_.valid()) return;
+    resting_ = false;
     patientUntil_ = std::chrono::steady_clock::now() + OPENING_PATIENCE;
+    if (device_ == nullptr) {
+        opening_ =
+            std::async(std::launch::async, [dir = soundsDir_, open = openDevice_] { return open(dir); });
+        return;
+    }
     opening_ =
         std::async(std::launch::async, [device = std::move(device_), wakeDevice = wakeDevice_]() mutable {
             wakeDevice(*device);
@@ -154,10 +169,13 @@ bool Speakers::busy() const {
     return (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
 }
 
+// What was decoded belongs to the device that rests or to silence, and neither is for the plays after it.
 void Speakers::rest() {
     output();
-    if (device_ == nullptr) return;
-    device_->rest();
+    if (opening_.valid()) return;
+    if (device_ != nullptr) device_->rest();
+    tunes_.clear();
+    effects_.clear();
     resting_ = true;
 }
 

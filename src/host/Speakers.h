@@ -23,11 +23,15 @@ public:
     using Opener = std::function<std::unique_ptr<SoundOutput>(const std::filesystem::path& soundsDir)>;
     using Waker = std::function<bool(SoundOutput&)>;
 
-    /// `openDevice` runs on a thread of its own, and so does `wakeDevice` at the first play after a rest. The
-    /// sounds that come first wait for either a moment; after that, until it returns, they play in silence.
-    /// A device that does not wake leaves them silent until the next rest.
+    /// `openDevice` runs on a thread of its own, and so does `wakeDevice` at the first play after a rest, or
+    /// `openDevice` again if there was no device. The sounds that come first wait for either a moment; after
+    /// that, until it returns, they play in silence. Without a device they are silent until the next rest.
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
-             const Opener& openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
+             Opener openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
+    /// A device still opening is left to finish when the program ends, after the rest of it has closed.
+    ~Speakers() override;
+    Speakers(const Speakers&) = delete;
+    Speakers& operator=(const Speakers&) = delete;
 
     std::unique_ptr<Recording> open(const std::string& symbol) override;
     void poll() override;
@@ -48,21 +52,23 @@ private:
     Recording& decoded(const std::string& symbol);
     /// The device once it has opened or woken, else silence.
     Audio& output();
-    /// After a rest, wakes the device away from the game's thread: a sound server may take its time.
+    /// After a rest, wakes the device, or opens one, away from the game's thread: a sound server may take its
+    /// time.
     void wake();
-    bool heard() const { return device_ != nullptr && !unheard_; }
+    bool heard() const { return device_ != nullptr && device_->awake(); }
 
     std::filesystem::path soundsDir_;
     /// How long the game may wait for the device at its first sounds.
     static constexpr std::chrono::milliseconds OPENING_PATIENCE{1500};
 
+    Opener openDevice_;
     Waker wakeDevice_;
     /// The device while it opens or wakes; it comes back null if there is none.
     std::future<std::unique_ptr<SoundOutput>> opening_;
     std::chrono::steady_clock::time_point patientUntil_;
     std::unique_ptr<SoundOutput> device_;
     bool resting_ = false;
-    bool unheard_ = false;  ///< The device did not wake.
+    bool toldOfSilence_ = false;
     SilentAudio silence_;
     Recent tunes_;
     Recent effects_;

@@ -351,16 +351,16 @@ TEST(SpeakersOpening, PlaysInSilenceWhileTheDeviceIsSlowToOpen) {
         .write(quiet.data(), std::ssize(quiet));
     std::promise<void> answer;
     const std::shared_future<void> answered = answer.get_future().share();
-    std::atomic<bool> opened = false;
+    auto opened = std::make_shared<std::atomic<bool>>(false);
     VirtualClock clock;
-    Speakers speakers(clock, sounds.path(), [answered, &opened](const std::filesystem::path&) {
+    Speakers speakers(clock, sounds.path(), [answered, opened](const std::filesystem::path&) {
         answered.wait_for(std::chrono::seconds(30));
-        opened = true;
+        *opened = true;
         return std::unique_ptr<SoundOutput>();
     });
     bool completed = false;
     const auto channel = speakers.open("Half")->play(0, 1, [&] { completed = true; });
-    EXPECT_FALSE(opened) << "the play waited for the device";
+    EXPECT_FALSE(*opened) << "the play waited for the device";
     EXPECT_TRUE(speakers.busy());
     clock.advance(600);
     speakers.poll();
@@ -418,7 +418,13 @@ TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTh
         if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
         return false;
     });
-    speakers.poll();
+    // Heard once before the rest, so that its recording is one the resting device would play.
+    speakers.open("Half")->play(0, 1, {}).reset();
+    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        speakers.poll();
+    }
+    ASSERT_FALSE(speakers.busy());
     speakers.rest();
 
     int completions = 0;
@@ -448,6 +454,43 @@ TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTh
     speakers.rest();
     const auto next = speakers.open("Half")->play(0, 1, {});
     EXPECT_EQ(wakes, 2) << "the next rest gives the device another chance";
+}
+
+// A device that was not there at the start may be by the next rest.
+TEST(SpeakersResting, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
+    const TempDir sounds;
+    writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
+    std::atomic<int> opens = 0;
+    const VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), [&](const std::filesystem::path&) {
+        ++opens;
+        return std::unique_ptr<SoundOutput>();
+    });
+    const auto first = speakers.open("Half")->play(0, 1, {});
+    EXPECT_EQ(opens, 1);
+    const auto second = speakers.open("Half")->play(0, 1, {});
+    EXPECT_EQ(opens, 1) << "plays between rests look no further";
+    speakers.rest();
+    const auto third = speakers.open("Half")->play(0, 1, {});
+    EXPECT_EQ(opens, 2);
+}
+
+// The game's end waits for nothing that may hang, and lets the data folder go for the next start.
+TEST(SpeakersOpening, TheEndDoesNotWaitForADeviceStillOpening) {
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    auto opened = std::make_shared<std::atomic<bool>>(false);
+    {
+        const VirtualClock clock;
+        const Speakers speakers(clock, std::filesystem::temp_directory_path(),
+                                [answered, opened](const std::filesystem::path&) {
+                                    answered.wait_for(std::chrono::seconds(30));
+                                    *opened = true;
+                                    return std::unique_ptr<SoundOutput>();
+                                });
+    }
+    EXPECT_FALSE(*opened);
+    answer.set_value();
 }
 
 /// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
