@@ -61,7 +61,7 @@ int Host::run() {
             if (!speakers_.busy()) speakers_.rest();
         }
         events_.wait(idleMs());
-        // A sound device still opening holds up the end, but not in sight.
+        // The window leaves the screen at once, before the save is flushed as everything closes.
         if (const auto code = runtime_.exitCode()) {
             window_.hide();
             return *code;

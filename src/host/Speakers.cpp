@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 #include "headless/SoundFile.h"
@@ -75,13 +76,12 @@ Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, O
       patientUntil_(std::chrono::steady_clock::now() + OPENING_PATIENCE),
       silence_(clock, soundsDir) {}
 
-// A sound server that hangs would otherwise keep the data folder from the next start while the window is
-// gone.
+// A sound server that hangs would otherwise keep the game from ending, and the data folder from the next
+// start. Whichever comes first, the device opening or the program's end, lets the device go.
 Speakers::~Speakers() {
     using namespace std::chrono_literals;
     if (!opening_.valid() || opening_.wait_for(0s) == std::future_status::ready) return;
-    static std::vector<std::future<std::unique_ptr<SoundOutput>>> finishing;
-    finishing.push_back(std::move(opening_));
+    std::thread([opening = std::move(opening_)] { opening.wait(); }).detach();
 }
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {

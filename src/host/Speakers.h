@@ -28,7 +28,7 @@ public:
     /// that, until it returns, they play in silence. Without a device they are silent until the next rest.
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
              Opener openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
-    /// A device still opening is left to finish when the program ends, after the rest of it has closed.
+    /// A device still opening is left to finish, or not, on its own.
     ~Speakers() override;
     Speakers(const Speakers&) = delete;
     Speakers& operator=(const Speakers&) = delete;

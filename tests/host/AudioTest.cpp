@@ -476,21 +476,21 @@ TEST(SpeakersResting, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
 }
 
 // The game's end waits for nothing that may hang, and lets the data folder go for the next start.
-TEST(SpeakersOpening, TheEndDoesNotWaitForADeviceStillOpening) {
-    std::promise<void> answer;
-    const std::shared_future<void> answered = answer.get_future().share();
-    auto opened = std::make_shared<std::atomic<bool>>(false);
-    {
-        const VirtualClock clock;
-        const Speakers speakers(clock, std::filesystem::temp_directory_path(),
-                                [answered, opened](const std::filesystem::path&) {
-                                    answered.wait_for(std::chrono::seconds(30));
-                                    *opened = true;
-                                    return std::unique_ptr<SoundOutput>();
-                                });
-    }
-    EXPECT_FALSE(*opened);
-    answer.set_value();
+TEST(SpeakersEndDeathTest, TheProgramEndsThoughTheDeviceNeverOpens) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const VirtualClock clock;
+            {
+                const Speakers speakers(clock, std::filesystem::temp_directory_path(),
+                                        [](const std::filesystem::path&) {
+                                            std::promise<void>().get_future().wait();
+                                            return std::unique_ptr<SoundOutput>();
+                                        });
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 /// Ogg's page checksum: CRC-32 with the polynomial 0x04c11db7, unreflected, from zero.
