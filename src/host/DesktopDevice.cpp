@@ -31,8 +31,12 @@ void DesktopDevice::setKeepAwake(bool awake) {
     }
 }
 
-void DesktopDevice::openUrl(const std::string& url) {
+void DesktopDevice::reapOpeners() {
     std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+}
+
+void DesktopDevice::openUrl(const std::string& url) {
+    reapOpeners();
     if (!leadsOutside(url)) return;
     const auto now = std::chrono::steady_clock::now();
     if (url == lastUrl_ && now - lastOpened_ < REOPEN_AFTER) return;

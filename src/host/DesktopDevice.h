@@ -24,6 +24,8 @@ public:
     /// is the address just opened, asked again within a moment: the game stays in front as the browser
     /// opens, and a second tap would open a second page.
     void openUrl(const std::string& url) override;
+    /// Lets go of the openers that have finished, which would linger as zombies until the next link.
+    void reapOpeners();
     std::uintmax_t freeBytes(const std::filesystem::path& folder) const override;
     void trace(const std::string& line) override;
 

@@ -67,6 +67,7 @@ int Host::run() {
             return *code;
         }
         runtime_.poll();
+        device_.reapOpeners();
         if (runtime_.tickRate() == 0 || (tickIfDue() && caughtUp())) window_.present(runtime_.stage());
     }
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -62,6 +64,23 @@ TEST_F(Program, OpensAddressesWithoutAShellOnceAtATimeAndNeverLocalFiles) {
     const unsigned long gameIgnores = (1UL << (SIGPIPE - 1)) | (1UL << (SIGXFSZ - 1));
     EXPECT_EQ(ignored & gameIgnores, 0U) << log;
     EXPECT_EQ(log.find("[https", 1), std::string::npos) << "a second tap at once opens a second page";
+}
+
+// A browser may never return, but an opener that has handed the address on is let go at the next poll.
+TEST_F(Program, AnOpenerThatHasFinishedLingersNoLonger) {
+    const fs::path opener = home.path() / "xdg-open";
+    writeFileAtomically(opener, "#!/bin/sh\n");
+    permissions(opener, fs::perms::owner_all);
+    const auto open = [&] {
+        setenv("PATH", home.path().c_str(), 1);
+        DesktopDevice device({}, false);
+        device.openUrl("https://a/");
+        siginfo_t finished{};
+        if (waitid(P_ALL, 0, &finished, WEXITED | WNOWAIT) != 0) std::_Exit(2);
+        device.reapOpeners();
+        std::_Exit(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD ? 0 : 1);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Device, AFolderTakenAwayStillHasTheSpaceOfTheDiskItWasOn) {
