@@ -165,8 +165,9 @@ void Speakers::poll() {
     if (&audio != &silence_) silence_.poll();
 }
 
+// A device still opening is waited for before a rest, which then closes it and has the next play look again.
 bool Speakers::busy() const {
-    return (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
+    return opening_.valid() || (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
 }
 
 // What was decoded belongs to the device that rests or to silence, and neither is for the plays after it.

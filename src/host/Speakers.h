@@ -36,7 +36,7 @@ public:
     std::unique_ptr<Recording> open(const std::string& symbol) override;
     void poll() override;
 
-    /// Something is playing, so it needs polling.
+    /// Something is playing or a device is opening, so it needs polling.
     bool busy() const;
     /// Uses no CPU until the next play.
     void rest();

@@ -456,6 +456,36 @@ TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTh
     EXPECT_EQ(wakes, 2) << "the next rest gives the device another chance";
 }
 
+// A pause that comes while the device wakes waits for it, so that the device is closed through the pause
+// and one that did not wake is given another chance after it.
+TEST(SpeakersResting, APauseDuringAWakeWaitsForItAndTheNextPlayLooksAgain) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    const TempDir sounds;
+    writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<int> wakes = 0;
+    const VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), SoundOutput::open, [&, answered](SoundOutput&) {
+        if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
+        return false;
+    });
+    speakers.poll();
+    speakers.rest();
+    speakers.open("Half")->play(0, 1, {}).reset();
+    speakers.poll();
+    EXPECT_TRUE(speakers.busy()) << "nothing plays, but the wake is under way";
+    answer.set_value();
+    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        speakers.poll();
+    }
+    ASSERT_FALSE(speakers.busy());
+    speakers.rest();
+    const auto next = speakers.open("Half")->play(0, 1, {});
+    EXPECT_EQ(wakes, 2);
+}
+
 // A device that was not there at the start may be by the next rest.
 TEST(SpeakersResting, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
     const TempDir sounds;
