@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "framework/data/Pro.h"
@@ -67,21 +69,26 @@ TEST_F(OnScreen, TheUmbrellaIsTakenAndDraggedByMouseAndTheClearIsSaved) {
     xdotool({"windowmove", id, "0", "0"});
 
     // The window cannot be asked how far it is, so the whole gesture is repeated; out of turn each part is
-    // harmless.
-    Words gesture;
-    const auto at = [&](Point place, const std::string& action) {
-        const auto pixel = [](double units) { return std::to_string(std::lround(units * 0.75)); };
-        gesture.insert(gesture.end(),
-                       {"mousemove", pixel(place.x), pixel(place.y), action, "1", "sleep", "0.15"});
+    // harmless. Each time it goes more slowly, for a game held up by a busy machine.
+    const auto gesture = [&](double pause) {
+        Words words;
+        const auto at = [&](Point place, const std::string& action) {
+            const auto pixel = [](double units) { return std::to_string(std::lround(units * 0.75)); };
+            words.insert(words.end(), {"mousemove", pixel(place.x), pixel(place.y), action, "1", "sleep",
+                                       std::to_string(pause)});
+        };
+        at(places.stageButton, "click");
+        at(places.umbrella, "click");
+        at(places.closeItem, "click");
+        at(places.slot, "mousedown");
+        at({places.hero.x, places.hero.y + walk::Finger::ICON_LIFT}, "mouseup");
+        return words;
     };
-    at(places.stageButton, "click");
-    at(places.umbrella, "click");
-    at(places.closeItem, "click");
-    at(places.slot, "mousedown");
-    at({places.hero.x, places.hero.y + walk::Finger::ICON_LIFT}, "mouseup");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (!firstStageIsCleared(saves) && playing.running() && std::chrono::steady_clock::now() < giveUp)
-        xdotool(gesture);
+    for (double pause = 0.15;
+         !firstStageIsCleared(saves) && playing.running() && std::chrono::steady_clock::now() < giveUp;
+         pause = std::min(pause * 1.5, 2.0))
+        xdotool(gesture(pause));
 
     closeWindow(display, id);
     EXPECT_EQ(playing.exitCode(), 0) << playing.output();
