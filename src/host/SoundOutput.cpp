@@ -37,6 +37,7 @@ SoundOutput::~SoundOutput() {
     rest();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
+    SDL_TLSCleanup();  // This too may be a thread about to end.
 }
 
 bool SoundOutput::wake() {

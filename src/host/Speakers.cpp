@@ -77,11 +77,16 @@ Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, O
       silence_(clock, soundsDir) {}
 
 // A sound server that hangs would otherwise keep the game from ending, and the data folder from the next
-// start. Whichever comes first, the device opening or the program's end, lets the device go.
+// start: the device is let go on a thread of its own, opening or open, and that is waited for a moment only.
 Speakers::~Speakers() {
-    using namespace std::chrono_literals;
-    if (!opening_.valid() || opening_.wait_for(0s) == std::future_status::ready) return;
-    std::thread([opening = std::move(opening_)] { opening.wait(); }).detach();
+    auto letGo = std::make_shared<std::promise<void>>();
+    const std::future<void> gone = letGo->get_future();
+    std::thread([opening = std::move(opening_), device = std::move(device_), letGo]() mutable {
+        if (opening.valid()) device = opening.get();
+        device.reset();
+        letGo->set_value();
+    }).detach();
+    gone.wait_for(CLOSING_PATIENCE);
 }
 
 std::unique_ptr<Recording> Speakers::open(const std::string& symbol) {

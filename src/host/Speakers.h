@@ -28,7 +28,7 @@ public:
     /// that, until it returns, they play in silence. Without a device they are silent until the next rest.
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
              Opener openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
-    /// A device still opening is left to finish, or not, on its own.
+    /// Lets the device go, but waits only a moment for it to close.
     ~Speakers() override;
     Speakers(const Speakers&) = delete;
     Speakers& operator=(const Speakers&) = delete;
@@ -60,6 +60,8 @@ private:
     std::filesystem::path soundsDir_;
     /// How long the game may wait for the device at its first sounds.
     static constexpr std::chrono::milliseconds OPENING_PATIENCE{1500};
+    /// How long the end of the game may wait for the device to close.
+    static constexpr std::chrono::milliseconds CLOSING_PATIENCE{500};
 
     Opener openDevice_;
     Waker wakeDevice_;
