@@ -404,27 +404,38 @@ void writeQuiet(const std::filesystem::path& file, int frames) {
         .write(quiet.data(), std::ssize(quiet));
 }
 
-// At a resume the device wakes as it opened at the start: a server that is slow to answer it costs the game a
-// moment, and one that does not answer leaves the sounds in silence, each in its time, until the next rest.
-TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTheirTime) {
-    const Environment silence("SDL_AUDIODRIVER", "dummy");
+/// Speakers whose device opens at once, but wakes slowly the first time it is asked, and never well.
+class SpeakersResting : public testing::Test {
+protected:
+    SpeakersResting() { writeQuiet(sounds.path() / "Half.ogg", RATE / 2); }
+
+    /// Polls until nothing plays or opens.
+    void settle() {
+        for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            speakers.poll();
+        }
+        ASSERT_FALSE(speakers.busy());
+    }
+
+    const Environment silence{"SDL_AUDIODRIVER", "dummy"};
     const TempDir sounds;
-    writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
     std::promise<void> answer;
     const std::shared_future<void> answered = answer.get_future().share();
     std::atomic<int> wakes = 0;
     VirtualClock clock;
-    Speakers speakers(clock, sounds.path(), SoundOutput::open, [&, answered](SoundOutput&) {
-        if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
-        return false;
-    });
+    Speakers speakers{clock, sounds.path(), SoundOutput::open, [this](SoundOutput&) {
+                          if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
+                          return false;
+                      }};
+};
+
+// At a resume the device wakes as it opened at the start: a server that is slow to answer it costs the game a
+// moment, and one that does not answer leaves the sounds in silence, each in its time, until the next rest.
+TEST_F(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTheirTime) {
     // Heard once before the rest, so that its recording is one the resting device would play.
     speakers.open("Half")->play(0, 1, {}).reset();
-    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        speakers.poll();
-    }
-    ASSERT_FALSE(speakers.busy());
+    settle();
     speakers.rest();
 
     int completions = 0;
@@ -449,8 +460,7 @@ TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTh
     EXPECT_EQ(completions, 2);
 
     channel.reset();
-    speakers.poll();
-    ASSERT_FALSE(speakers.busy());
+    settle();
     speakers.rest();
     const auto next = speakers.open("Half")->play(0, 1, {});
     EXPECT_EQ(wakes, 2) << "the next rest gives the device another chance";
@@ -458,36 +468,21 @@ TEST(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeepingTh
 
 // A pause that comes while the device wakes waits for it, so that the device is closed through the pause
 // and one that did not wake is given another chance after it.
-TEST(SpeakersResting, APauseDuringAWakeWaitsForItAndTheNextPlayLooksAgain) {
-    const Environment silence("SDL_AUDIODRIVER", "dummy");
-    const TempDir sounds;
-    writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
-    std::promise<void> answer;
-    const std::shared_future<void> answered = answer.get_future().share();
-    std::atomic<int> wakes = 0;
-    const VirtualClock clock;
-    Speakers speakers(clock, sounds.path(), SoundOutput::open, [&, answered](SoundOutput&) {
-        if (++wakes == 1) answered.wait_for(std::chrono::seconds(30));
-        return false;
-    });
+TEST_F(SpeakersResting, APauseDuringAWakeWaitsForItAndTheNextPlayLooksAgain) {
     speakers.poll();
     speakers.rest();
     speakers.open("Half")->play(0, 1, {}).reset();
     speakers.poll();
     EXPECT_TRUE(speakers.busy()) << "nothing plays, but the wake is under way";
     answer.set_value();
-    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        speakers.poll();
-    }
-    ASSERT_FALSE(speakers.busy());
+    settle();
     speakers.rest();
     const auto next = speakers.open("Half")->play(0, 1, {});
     EXPECT_EQ(wakes, 2);
 }
 
 // A device that was not there at the start may be by the next rest.
-TEST(SpeakersResting, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
+TEST(SpeakersOpening, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
     const TempDir sounds;
     writeQuiet(sounds.path() / "Half.ogg", RATE / 2);
     std::atomic<int> opens = 0;
