@@ -79,6 +79,9 @@ Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, O
 // A sound server that hangs would otherwise keep the game from ending, and the data folder from the next
 // start: the device is let go on a thread of its own, opening or open, and that is waited for a moment only.
 Speakers::~Speakers() {
+    // What was decoded for the device goes first, on this thread.
+    tunes_.clear();
+    effects_.clear();
     auto letGo = std::make_shared<std::promise<void>>();
     const std::future<void> gone = letGo->get_future();
     std::thread([opening = std::move(opening_), device = std::move(device_), letGo]() mutable {
