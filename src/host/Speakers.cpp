@@ -124,6 +124,7 @@ Recording& Speakers::decoded(const std::string& symbol) {
 Audio& Speakers::output() {
     if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
         device_ = opening_.get();
+        if (std::exchange(closing_, false)) return silence_;
         if (!heard() && !toldOfSilence_) {
             std::cerr << (device_ == nullptr
                               ? "fizzwick: no sound device; playing without sound\n"
@@ -152,19 +153,26 @@ Audio& Speakers::output() {
 }
 
 void Speakers::wake() {
-    if (!resting_ || opening_.valid()) return;
+    if (!resting_ || (opening_.valid() && !closing_)) return;
     resting_ = false;
     patientUntil_ = std::chrono::steady_clock::now() + OPENING_PATIENCE;
-    if (device_ == nullptr) {
+    if (std::exchange(closing_, false)) {
+        opening_ = std::async(std::launch::async,
+                              [closing = std::move(opening_), wakeDevice = wakeDevice_]() mutable {
+                                  auto device = closing.get();
+                                  wakeDevice(*device);
+                                  return device;
+                              });
+    } else if (device_ == nullptr) {
         opening_ =
             std::async(std::launch::async, [dir = soundsDir_, open = openDevice_] { return open(dir); });
-        return;
+    } else {
+        opening_ =
+            std::async(std::launch::async, [device = std::move(device_), wakeDevice = wakeDevice_]() mutable {
+                wakeDevice(*device);
+                return std::move(device);
+            });
     }
-    opening_ =
-        std::async(std::launch::async, [device = std::move(device_), wakeDevice = wakeDevice_]() mutable {
-            wakeDevice(*device);
-            return std::move(device);
-        });
 }
 
 void Speakers::poll() {
@@ -178,14 +186,21 @@ bool Speakers::busy() const {
     return opening_.valid() || (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
 }
 
-// What was decoded belongs to the device that rests or to silence, and neither is for the plays after it.
+// What was decoded belongs to the device that rests or to silence, and neither is for the plays after it. The
+// device closes away from the game's thread, since closing waits on the sound server too; a wake asked for
+// meanwhile follows the closing on the same thread.
 void Speakers::rest() {
     output();
     if (opening_.valid()) return;
-    if (device_ != nullptr) device_->rest();
     tunes_.clear();
     effects_.clear();
     resting_ = true;
+    if (!heard()) return;
+    closing_ = true;
+    opening_ = std::async(std::launch::async, [device = std::move(device_)]() mutable {
+        device->rest();
+        return std::move(device);
+    });
 }
 
 }  // namespace fizzwick

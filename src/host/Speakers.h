@@ -65,11 +65,12 @@ private:
 
     Opener openDevice_;
     Waker wakeDevice_;
-    /// The device while it opens or wakes; it comes back null if there is none.
+    /// The device while it opens, wakes or closes; it comes back null if there is none.
     std::future<std::unique_ptr<SoundOutput>> opening_;
     std::chrono::steady_clock::time_point patientUntil_;
     std::unique_ptr<SoundOutput> device_;
     bool resting_ = false;
+    bool closing_ = false;  ///< What `opening_` does is close the device for a rest.
     bool toldOfSilence_ = false;
     SilentAudio silence_;
     Recent tunes_;
