@@ -44,6 +44,7 @@ constexpr int RECORD_CLEAR_TICK = 192;
 
 QuarnStage30::QuarnStage30(Main& application, GameScene& host)
     : QuarnStage(application, host, 30),
+      credits_(child("teki_setting"), application.visibleArea(), *this),
       kiraEffects_(*this, KIRA_EFFECT_NUM, Picture::fromSymbol("IMG_KiraEffect")),
       pointEffects_(*this, POINT_EFFECT_NUM, takePointImages()),
       bonusEffects_(*this, BONUS_EFFECT_NUM) {

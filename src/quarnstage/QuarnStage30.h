@@ -52,7 +52,7 @@ private:
     Clip& hiscore_board = child("hiscore_board");
     const std::array<Clip*, 3> intro_{&child("stageTitle_mc"), &child("stageText1_mc"),
                                       &child("stageText2_mc")};
-    CreditRoll credits_{child("teki_setting"), *this};
+    CreditRoll credits_;
     EffectPool<KiraEffect> kiraEffects_;
     EffectPool<PointEffect> pointEffects_;
     EffectPool<BonusEffect> bonusEffects_;

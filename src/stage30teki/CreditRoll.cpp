@@ -17,6 +17,10 @@ constexpr int BONUS_BASE_POINT = 15;
 constexpr double BONUS_DROP = 50;    // The bonus shows this far below the credit's top.
 constexpr double POINT_DELAY = 100;  // Points are paid once the credit is this far past the hero.
 constexpr std::array POINT_KYORIX_ARRAY{320, 160, 0};
+constexpr double STAGE_WIDTH = 640;
+constexpr double MIN_REFUGE = 10;  // A narrower strip beside the stage is no hiding place: the credits at the
+                                   // stage's own edges reach into it.
+constexpr double SIDE_SHOWN = 12;  // How much a credit beside the stage shows at least.
 
 /// A square round the hero, its edges cut to whole pixels.
 struct Square {
@@ -54,12 +58,32 @@ std::optional<Point> firstTouch(std::span<const Point> points, const Rect& box) 
     return std::nullopt;
 }
 
+/// A credit laid out beyond a side of the stage is there to deny the hero the strip that a wider screen shows
+/// on that side. Where the strip is wide enough to hide in, the credit fills it up to where a hero at the
+/// stage's edge is just out of its reach, and shows at least a little of itself; elsewhere it passes just out
+/// of reach of a hero at the screen's edge. A touch takes a box's left edge but not its right one.
+void keepToTheSide(Teki& teki, const Rect& seen) {
+    const auto reach = [](double x) { return Square({x, 0}, SH_ATARI_SIZE); };
+    const Rect box = teki.box();
+    if (box.right() <= 0) {
+        const double inner = -seen.left() < MIN_REFUGE ? reach(seen.left()).left
+                                                       : std::max(reach(0).left, seen.left() + SIDE_SHOWN);
+        teki.shift(inner - box.right());
+    } else if (box.left() >= STAGE_WIDTH) {
+        const double inner = seen.right() - STAGE_WIDTH < MIN_REFUGE
+                                 ? reach(seen.right()).right + 1
+                                 : std::min(reach(STAGE_WIDTH).right + 1, seen.right() - SIDE_SHOWN);
+        teki.shift(inner - box.left());
+    }
+}
+
 }  // namespace
 
-CreditRoll::CreditRoll(const Container& layout, Listener& listener) : listener_(listener) {
+CreditRoll::CreditRoll(const Container& layout, const Rect& seen, Listener& listener) : listener_(listener) {
     for (const auto& child : layout.children()) {
         auto* teki = dynamic_cast<Teki*>(child.get());
         if (teki == nullptr) continue;
+        keepToTheSide(*teki, seen);
         const double bottom = teki->box().bottom();
         const int spawnTick = bottom < STAGE_TOP ? static_cast<int>(-bottom / SCROLL_SPEED) : 0;
         entries_.push_back({.teki = teki, .spawnTick = spawnTick});
@@ -92,6 +116,11 @@ void CreditRoll::spawnDue() {
     }
 }
 
+bool CreditRoll::hits(const Rect& before, const Rect& after, Point hero) {
+    const Square hit(hero, SH_ATARI_SIZE);
+    return hit.sharesRows(before) && firstTouch(hitPoints(hit, hero), after);
+}
+
 // The rows are judged by where the credit was, the points by where it has got to.
 bool CreditRoll::advance(Entry& entry, Point hero) {
     Teki& teki = *entry.teki;
@@ -100,10 +129,9 @@ bool CreditRoll::advance(Entry& entry, Point hero) {
     teki.moveBy(0, SCROLL_SPEED);
     teki.play_loop();
 
-    const Square hit(hero, SH_ATARI_SIZE);
     const Square near(hero, SH_BEST_SIZE);
     if (near.sharesRows(before)) {
-        if (hit.sharesRows(before) && firstTouch(hitPoints(hit, hero), teki.box())) return true;
+        if (hits(before, teki.box(), hero)) return true;
         if (const auto at = firstTouch(grazePoints(near, hero), teki.box())) graze(entry, *at, hero);
     } else {
         pay(entry, before.top(), hero);

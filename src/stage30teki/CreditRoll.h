@@ -28,11 +28,16 @@ public:
 
     enum class Result { Rolling, Hit, AllGone };
 
-    /// The layout lies unscaled at the stage's origin. Its children that are no `Teki` are left alone.
-    CreditRoll(const Container& layout, Listener& listener);
+    /// The layout lies unscaled at the stage's origin. Its children that are no `Teki` are left alone. `seen`
+    /// is what the screen shows of the stage, and so where the hero can go.
+    CreditRoll(const Container& layout, const Rect& seen, Listener& listener);
 
     /// One tick of play. A hit cuts it short.
     Result step(Point hero);
+
+    /// Whether the hero is in the way of a credit that has just moved from `before` to `after`: the rows are
+    /// judged by where it was, the points by where it has got to.
+    static bool hits(const Rect& before, const Rect& after, Point hero);
 
 private:
     enum class Dodge { Coming, GoneBy, Paid };

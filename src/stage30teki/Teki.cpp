@@ -24,6 +24,11 @@ void Teki::_set(std::optional<Point> at) {
     show();
 }
 
+void Teki::shift(double dx) {
+    stdPos.x += dx;
+    moveBy(dx, 0);
+}
+
 void Teki::_del() {
     active_ = false;
     hide();

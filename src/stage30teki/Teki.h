@@ -13,6 +13,8 @@ public:
     /// Comes into play, by default where the layout has it.
     void _set(std::optional<Point> at = std::nullopt);
     void _del();
+    /// Moves it sideways, and where it comes into play with it.
+    void shift(double dx);
     bool _isActive() const { return active_; }
     /// Adds its own step to the scroll, from its second tick on.
     void play_loop();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/Main.h"
@@ -23,7 +26,8 @@ using Result = CreditRoll::Result;
 /// Some credits, rolled past a hero who needs no stage.
 class Credits final : private CreditRoll::Listener {
 public:
-    explicit Credits(const Container& layout) : roll_(layout, *this) {}
+    explicit Credits(const Container& layout, const Rect& seen = View::PAINTED)
+        : roll_(layout, seen, *this) {}
 
     Result step(double heroX) {
         ++ticks;
@@ -50,6 +54,79 @@ private:
     CreditRoll roll_;
 };
 
+constexpr const char* LAYOUT = "stages/30/credit-roll";
+
+/// Where the hero would be hit, tick by tick, at each whole x that a screen of some width lets him reach. The
+/// credits are rolled past a hero out of their way, since where they go does not depend on him.
+class Danger final : private CreditRoll::Listener {
+public:
+    explicit Danger(int screenWidth) : left((STAGE_WIDTH - screenWidth) / 2), right(left + screenWidth) {
+        const Rect seen{double(left), 0, double(screenWidth), 0};
+        const Clip layout(LAYOUT);
+        CreditRoll roll(layout, seen, *this);
+        std::vector<std::pair<Teki*, std::optional<Rect>>> credits;  // With where each was, while it plays.
+        for (const auto& child : layout.children())
+            credits.emplace_back(&dynamic_cast<Teki&>(*child), std::nullopt);
+        for (Result result = Result::Rolling; result == Result::Rolling;) {
+            result = roll.step({FAR_AWAY, HERO_Y});
+            std::vector<bool>& row = hit_.emplace_back(right - left + 1);
+            for (auto& [credit, was] : credits) {
+                if (!was && !credit->_isActive()) continue;
+                const Rect now = credit->box();
+                // A credit takes up its own speed a tick after it enters.
+                const Rect before = was.value_or(Rect{now.x, now.y - SCROLL_SPEED, now.width, now.height});
+                for (int x = left; x <= right; ++x) {
+                    if (!CreditRoll::hits(before, now, {double(x), HERO_Y})) continue;
+                    row.at(x - left) = true;
+                    if (now.right() <= left || now.left() >= right) ++unseenHits;
+                }
+                was = credit->_isActive() ? std::optional(now) : std::nullopt;
+            }
+        }
+    }
+
+    /// How many ticks a hero lives who keeps between `from` and `to`, wherever he starts there; or, with no
+    /// `from`, who starts as play does and goes anywhere. He steps 6 px a tick, or stands.
+    int life(std::optional<int> from = std::nullopt, int to = 0) const {
+        const int first = from.value_or(left);
+        const int last = from ? to : right;
+        std::vector<bool> here(hit_.front().size());
+        for (int x = first; x <= last; ++x) here.at(x - left) = from || x == 314 || x == 320 || x == 326;
+        for (int tick = 0; tick < std::ssize(hit_); ++tick) {
+            std::vector<bool> next(here.size());
+            bool alive = false;
+            for (int x = first; x <= last; ++x) {
+                if (!here.at(x - left) || hit_.at(tick).at(x - left)) continue;
+                alive = true;
+                for (const int step : {-STEP, 0, STEP})
+                    next.at(std::clamp(x + step, first, last) - left) = true;
+            }
+            if (!alive) return tick;
+            here = std::move(next);
+        }
+        return ticks();
+    }
+
+    int ticks() const { return static_cast<int>(hit_.size()); }
+
+    const int left;
+    const int right;
+    int unseenHits = 0;  ///< By credits that were wholly off the screen.
+
+private:
+    static constexpr int STAGE_WIDTH = 640;
+    static constexpr double FAR_AWAY = 1e5;
+    static constexpr double HERO_Y = 590;
+    static constexpr double SCROLL_SPEED = 3;
+    static constexpr int STEP = 6;
+
+    void onGraze(Point /*at*/, int /*dx*/) override {}
+    void onBonus(Point /*at*/, int /*points*/) override {}
+    void onPassed(Point /*at*/, std::size_t /*grade*/) override {}
+
+    std::vector<std::vector<bool>> hit_;
+};
+
 class CreditRollTest : public testing::Test {
 protected:
     CreditRollTest() { installTekiClasses(); }
@@ -66,7 +143,6 @@ protected:
         return dynamic_cast<Teki&>(*kept);
     }
 
-    static constexpr const char* LAYOUT = "stages/30/credit-roll";
     Headless rig;
 };
 
@@ -82,6 +158,29 @@ TEST_F(CreditRollTest, StandingStillLosesAnywhereOnTheWidestScreen) {
             credit.moveTo(places.at(i));
         }
         EXPECT_EQ(Credits(layout).standAt(x), Result::Hit) << "at x " << x;
+    }
+}
+
+// However wide the screen, the run can be won; a hero keeping to one side dies no later than one keeping to
+// the safest strip of the stage; and nothing that he cannot see touches him.
+TEST_F(CreditRollTest, EveryScreenShapeGivesTheSameRun) {
+    constexpr std::array STRIPS{60, 100};
+    std::array<int, STRIPS.size()> safest{};
+    const Danger narrowest(640);
+    for (std::size_t i = 0; i < STRIPS.size(); ++i) {
+        for (int from = 0; from + STRIPS[i] <= 640; from += 4) {
+            safest.at(i) = std::max(safest.at(i), narrowest.life(from, from + STRIPS[i]));
+        }
+    }
+    for (int width = 640; width <= 840; width += 5) {
+        SCOPED_TRACE(width);
+        const Danger danger(width);
+        EXPECT_EQ(danger.life(), danger.ticks());
+        EXPECT_EQ(danger.unseenHits, 0);
+        for (std::size_t i = 0; i < STRIPS.size(); ++i) {
+            EXPECT_LE(danger.life(danger.left, danger.left + STRIPS[i]), safest.at(i)) << STRIPS[i];
+            EXPECT_LE(danger.life(danger.right - STRIPS[i], danger.right), safest.at(i)) << STRIPS[i];
+        }
     }
 }
 
