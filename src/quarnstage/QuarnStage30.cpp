@@ -122,6 +122,7 @@ void QuarnStage30::gameTaiki() {
         clip->gotoAndStop(clip->totalFrames());
         clip->show();
     }
+    skip_hint.hide();
     sh.moveTo(SH_STD_POS);
     atari_mark.show();
     enter(Stat::GameTaiki);

@@ -48,6 +48,7 @@ private:
 
     Clip& sh = child("sh");
     Clip& atari_mark = child("sh.atari_mark");
+    Clip& skip_hint = child("skip_hint");
     Clip& score_board = child("score_board");
     Clip& hiscore_board = child("hiscore_board");
     const std::array<Clip*, 3> intro_{&child("stageTitle_mc"), &child("stageText1_mc"),
