@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <span>
-#include <utility>
 
 namespace fizzwick {
 namespace {
@@ -42,6 +41,12 @@ SoundOutput::~SoundOutput() {
 
 bool SoundOutput::wake() {
     if (device_ != 0) return true;
+    device_ = openPaused();
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    return device_ != 0;
+}
+
+std::uint32_t SoundOutput::openPaused() {
     SDL_AudioSpec wanted{};
     wanted.freq = RATE;
     wanted.format = AUDIO_F32SYS;
@@ -50,14 +55,26 @@ bool SoundOutput::wake() {
     wanted.callback = render;
     wanted.userdata = &mixer_;
     // With nothing allowed to differ, SDL converts the mix to whatever the device takes.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-    return device_ != 0;
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}
+
+bool SoundOutput::lost() const {
+    const std::uint32_t device = device_;
+    return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+}
+
+// The new device waits until the lost one has stopped mixing, so that the mix never runs at twice its pace.
+bool SoundOutput::recover() {
+    const std::uint32_t fresh = openPaused();
+    if (fresh == 0) return false;
+    SDL_CloseAudioDevice(device_.exchange(fresh));
+    SDL_PauseAudioDevice(fresh, 0);
+    return true;
 }
 
 void SoundOutput::rest() {
     mixer_.rest();
-    if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
+    if (device_ != 0) SDL_CloseAudioDevice(device_.exchange(0));
 }
 
 }  // namespace fizzwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,12 +28,19 @@ public:
     /// has; it may be done ahead on another thread while nothing else uses this.
     bool wake();
     bool awake() const { return device_ != 0; }
+    /// The device has gone, as when its sound server quits. The mix goes on in its time, unheard.
+    bool lost() const;
+    /// Opens a device in place of one that was lost, and answers whether it could. It may be done on another
+    /// thread while the game goes on with the mixer, which the lost device keeps mixing meanwhile.
+    bool recover();
 
 private:
     explicit SoundOutput(const std::filesystem::path& soundsDir);
+    /// A device that plays out the mixer once unpaused, or 0.
+    std::uint32_t openPaused();
 
     Mixer mixer_;
-    std::uint32_t device_ = 0;  ///< The window library's number for it; 0 while closed.
+    std::atomic<std::uint32_t> device_ = 0;  ///< The window library's number for it; 0 while closed.
 };
 
 }  // namespace fizzwick

@@ -68,10 +68,13 @@ private:
 };
 
 Speakers::Speakers(const Clock& clock, const std::filesystem::path& soundsDir, Opener openDevice,
-                   Waker wakeDevice)
+                   Waker wakeDevice, Waker recoverDevice, LossCheck isLost)
     : soundsDir_(soundsDir),
+      clock_(clock),
       openDevice_(std::move(openDevice)),
       wakeDevice_(std::move(wakeDevice)),
+      recoverDevice_(std::move(recoverDevice)),
+      isLost_(std::move(isLost)),
       opening_(std::async(std::launch::async, [soundsDir, open = openDevice_] { return open(soundsDir); })),
       patientUntil_(std::chrono::steady_clock::now() + OPENING_PATIENCE),
       silence_(clock, soundsDir) {}
@@ -84,7 +87,9 @@ Speakers::~Speakers() {
     effects_.clear();
     auto letGo = std::make_shared<std::promise<void>>();
     const std::future<void> gone = letGo->get_future();
-    std::thread([opening = std::move(opening_), device = std::move(device_), letGo]() mutable {
+    std::thread([opening = std::move(opening_), recovering = std::move(recovering_),
+                 device = std::move(device_), letGo]() mutable {
+        if (recovering.valid()) recovering.wait();
         if (opening.valid()) device = opening.get();
         device.reset();
         letGo->set_value();
@@ -179,11 +184,35 @@ void Speakers::poll() {
     Audio& audio = output();
     audio.poll();
     if (&audio != &silence_) silence_.poll();
+    recover();
 }
 
-// A device still opening is waited for before a rest, which then closes it and has the next play look again.
+// A sound server that quits or restarts takes the device with it. What plays goes on in time meanwhile, in
+// the mixer that the lost device keeps going, and the device is looked for again every so often until it is
+// back.
+void Speakers::recover() {
+    if (recovering_.valid()) {
+        if (recovering_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (recovering_.get()) {
+            std::cerr << "fizzwick: the sound device is back\n";
+            nextRecoveryMs_ = 0;
+        } else {
+            nextRecoveryMs_ = clock_.elapsedMs() + RECOVERY_INTERVAL_MS;
+        }
+        return;
+    }
+    if (!heard() || clock_.elapsedMs() < nextRecoveryMs_ || !isLost_(*device_)) return;
+    if (nextRecoveryMs_ == 0) std::cerr << "fizzwick: the sound device was lost; playing on without sound\n";
+    recovering_ = std::async(std::launch::async, [device = device_.get(), recoverDevice = recoverDevice_] {
+        return recoverDevice(*device);
+    });
+}
+
+// A device still opening or being replaced is waited for before a rest, which then closes it and has the next
+// play look again.
 bool Speakers::busy() const {
-    return opening_.valid() || (device_ != nullptr && device_->mixer().busy()) || !silence_.playing().empty();
+    return opening_.valid() || recovering_.valid() || (device_ != nullptr && device_->mixer().busy()) ||
+           !silence_.playing().empty();
 }
 
 // What was decoded belongs to the device that rests or to silence, and neither is for the plays after it. The
@@ -191,7 +220,7 @@ bool Speakers::busy() const {
 // meanwhile follows the closing on the same thread.
 void Speakers::rest() {
     output();
-    if (opening_.valid()) return;
+    if (opening_.valid() || recovering_.valid()) return;
     tunes_.clear();
     effects_.clear();
     resting_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -22,12 +23,16 @@ class Speakers final : public Audio {
 public:
     using Opener = std::function<std::unique_ptr<SoundOutput>(const std::filesystem::path& soundsDir)>;
     using Waker = std::function<bool(SoundOutput&)>;
+    using LossCheck = std::function<bool(const SoundOutput&)>;
 
     /// `openDevice` runs on a thread of its own, and so does `wakeDevice` at the first play after a rest, or
     /// `openDevice` again if there was no device. The sounds that come first wait for either a moment; after
     /// that, until it returns, they play in silence. Without a device they are silent until the next rest.
+    /// A device that `isLost` while the game plays is replaced by `recoverDevice`, also on a thread of its
+    /// own.
     Speakers(const Clock& clock, const std::filesystem::path& soundsDir,
-             Opener openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake);
+             Opener openDevice = SoundOutput::open, Waker wakeDevice = &SoundOutput::wake,
+             Waker recoverDevice = &SoundOutput::recover, LossCheck isLost = &SoundOutput::lost);
     /// Lets the device go, but waits only a moment for it to close.
     ~Speakers() override;
     Speakers(const Speakers&) = delete;
@@ -55,6 +60,8 @@ private:
     /// After a rest, wakes the device, or opens one, away from the game's thread: a sound server may take its
     /// time.
     void wake();
+    /// Replaces a device that was lost while the game plays, away from the game's thread.
+    void recover();
     bool heard() const { return device_ != nullptr && device_->awake(); }
 
     std::filesystem::path soundsDir_;
@@ -62,13 +69,21 @@ private:
     static constexpr std::chrono::milliseconds OPENING_PATIENCE{1500};
     /// How long the end of the game may wait for the device to close.
     static constexpr std::chrono::milliseconds CLOSING_PATIENCE{500};
+    /// How often a lost device is looked for again.
+    static constexpr std::int64_t RECOVERY_INTERVAL_MS = 2000;
 
+    const Clock& clock_;
     Opener openDevice_;
     Waker wakeDevice_;
+    Waker recoverDevice_;
+    LossCheck isLost_;
     /// The device while it opens, wakes or closes; it comes back null if there is none.
     std::future<std::unique_ptr<SoundOutput>> opening_;
     std::chrono::steady_clock::time_point patientUntil_;
     std::unique_ptr<SoundOutput> device_;
+    /// Whether a device took the place of the lost `device_`, which it works on meanwhile.
+    std::future<bool> recovering_;
+    std::int64_t nextRecoveryMs_ = 0;
     bool resting_ = false;
     bool closing_ = false;  ///< What `opening_` does is close the device for a rest.
     bool toldOfSilence_ = false;

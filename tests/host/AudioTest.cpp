@@ -500,6 +500,73 @@ TEST(SpeakersOpening, WithoutADeviceAtTheStartTheNextRestLooksAgain) {
     EXPECT_EQ(opens, 2);
 }
 
+// A device lost while the game plays, as when its sound server restarts, is replaced away from the game's
+// thread, one attempt at a time and, after one that fails, a while later; what plays goes on meanwhile and
+// after.
+TEST(SpeakersRecovering, ALostDeviceIsReplacedAndWhatPlaysGoesOnWhereItWas) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    const TempDir sounds;
+    writeQuiet(sounds.path() / "Long.ogg", RATE * 30);
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    std::atomic<bool> lost = false;
+    std::atomic<int> attempts = 0;
+    VirtualClock clock;
+    Speakers speakers(
+        clock, sounds.path(), SoundOutput::open, &SoundOutput::wake,
+        // The silent driver has one device only, and so cannot open another beside it.
+        [&](SoundOutput&) {
+            if (++attempts == 1) {
+                answered.wait_for(std::chrono::seconds(30));
+                return false;
+            }
+            lost = false;
+            return true;
+        },
+        [&](const SoundOutput&) { return lost.load(); });
+    int completions = 0;
+    const auto channel = speakers.open("Long")->play(0, 1, [&] { ++completions; });
+    const auto playOn = [&](double pastMs) {
+        for (int tries = 0; tries < 200 && channel->positionMs() < pastMs; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            speakers.poll();
+        }
+        return channel->positionMs();
+    };
+    const auto attempted = [&](int count) {
+        for (int tries = 0; tries < 200 && attempts < count; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            speakers.poll();
+        }
+        return attempts.load();
+    };
+    ASSERT_GT(playOn(50), 50) << "the device plays";
+
+    lost = true;
+    EXPECT_EQ(attempted(1), 1);
+    speakers.poll();
+    EXPECT_EQ(attempts, 1) << "one attempt at a time";
+    const double lostAt = channel->positionMs();
+    EXPECT_GT(playOn(lostAt + 50), lostAt + 50) << "the mix goes on while the device is replaced";
+    answer.set_value();
+    for (int poll = 0; poll < 20; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        speakers.poll();
+    }
+    EXPECT_EQ(attempts, 1) << "a failed attempt is not repeated at once";
+
+    clock.advance(2000);
+    EXPECT_EQ(attempted(2), 2);
+    const double replacedAt = playOn(channel->positionMs() + 100);
+    EXPECT_FALSE(lost);
+    EXPECT_GT(replacedAt, lostAt + 100) << "the new device plays it on from where it was";
+    EXPECT_LT(replacedAt, 10'000);
+    EXPECT_EQ(completions, 0);
+    clock.advance(2000);
+    speakers.poll();
+    EXPECT_EQ(attempts, 2);
+}
+
 // The game's end waits for nothing that may hang, and lets the data folder go for the next start.
 TEST(SpeakersEndDeathTest, TheProgramEndsThoughTheDeviceNeverOpens) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
