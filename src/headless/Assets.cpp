@@ -19,7 +19,8 @@ std::filesystem::path installedOr(const char* name, const std::filesystem::path&
 }  // namespace
 
 std::filesystem::path findAssets() {
-    if (const char* given = std::getenv("FIZZWICK_ASSETS")) return given;
+    // Set to nothing, as `FIZZWICK_ASSETS= command` does, it is not set at all.
+    if (const char* given = std::getenv("FIZZWICK_ASSETS"); given != nullptr && *given != '\0') return given;
     return installedOr("assets", FIZZWICK_SOURCE_ASSETS);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/data/Pro.h"
 #include "framework/sound/SoundMaster.h"
 #include "framework/storage/MySqlLite.h"
+#include "support/Environment.h"
 #include "support/LoggingScene.h"
 #include "support/RunningGame.h"
 
@@ -27,6 +28,17 @@ TEST(StartUp, TheSplashLeadsToTheTitleWhichLoadsTheDataUnderTheCurtain) {
     rig.tick();
     EXPECT_EQ(main.pro->STAGE_NUM(), 31);
     EXPECT_EQ(log, (LoggingScene::Log{"title built", "title start"}));
+}
+
+// `FIZZWICK_ASSETS= fizzwick` means the assets of the build or installation, not a folder with no name.
+TEST(StartUp, TakesItsAssetsFromTheFolderSetAndAnEmptySettingSetsNone) {
+    const Environment setting("FIZZWICK_ASSETS", "/elsewhere/assets");
+    EXPECT_EQ(findAssets(), "/elsewhere/assets");
+    setenv("FIZZWICK_ASSETS", "", 1);  // NOLINT(concurrency-mt-unsafe): no thread reads it now.
+    const std::filesystem::path fromEmpty = findAssets();
+    unsetenv("FIZZWICK_ASSETS");  // NOLINT(concurrency-mt-unsafe)
+    EXPECT_EQ(fromEmpty, findAssets());
+    EXPECT_EQ(fromEmpty.filename(), "assets");
 }
 
 TEST(StartUp, FitsTheScreen) {
