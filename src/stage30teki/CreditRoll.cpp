@@ -59,11 +59,12 @@ std::optional<Point> firstTouch(std::span<const Point> points, const Rect& box) 
 }
 
 /// A credit laid out beyond a side of the stage is there to deny the hero the strip that a wider screen shows
-/// on that side. Where the strip is wide enough to hide in, the credit fills it up to where a hero at the
-/// stage's edge is just out of its reach, and shows at least a little of itself; elsewhere it passes just out
-/// of reach of a hero at the screen's edge. A touch takes a box's left edge but not its right one.
+/// on that side. Where the strip is wide enough to hide in, the credit fills it up to where a hero in the
+/// stage is just out of its reach, grazes included, showing at least a little of itself even if it must come
+/// into the stage for that; elsewhere it passes just out of reach of a hero at the screen's edge. A touch
+/// takes a box's left edge but not its right one.
 void keepToTheSide(Teki& teki, const Rect& seen) {
-    const auto reach = [](double x) { return Square({x, 0}, SH_ATARI_SIZE); };
+    const auto reach = [](double x) { return Square({x, 0}, SH_BEST_SIZE); };
     const Rect box = teki.box();
     if (box.right() <= 0) {
         const double inner = -seen.left() < MIN_REFUGE ? reach(seen.left()).left
@@ -121,6 +122,12 @@ bool CreditRoll::hits(const Rect& before, const Rect& after, Point hero) {
     return hit.sharesRows(before) && firstTouch(hitPoints(hit, hero), after);
 }
 
+std::optional<Point> CreditRoll::grazePoint(const Rect& before, const Rect& after, Point hero) {
+    const Square near(hero, SH_BEST_SIZE);
+    if (!near.sharesRows(before)) return std::nullopt;
+    return firstTouch(grazePoints(near, hero), after);
+}
+
 // The rows are judged by where the credit was, the points by where it has got to.
 bool CreditRoll::advance(Entry& entry, Point hero) {
     Teki& teki = *entry.teki;
@@ -129,10 +136,9 @@ bool CreditRoll::advance(Entry& entry, Point hero) {
     teki.moveBy(0, SCROLL_SPEED);
     teki.play_loop();
 
-    const Square near(hero, SH_BEST_SIZE);
-    if (near.sharesRows(before)) {
+    if (Square(hero, SH_BEST_SIZE).sharesRows(before)) {
         if (hits(before, teki.box(), hero)) return true;
-        if (const auto at = firstTouch(grazePoints(near, hero), teki.box())) graze(entry, *at, hero);
+        if (const auto at = grazePoint(before, teki.box(), hero)) graze(entry, *at, hero);
     } else {
         pay(entry, before.top(), hero);
     }

@@ -38,6 +38,8 @@ public:
     /// Whether the hero is in the way of a credit that has just moved from `before` to `after`: the rows are
     /// judged by where it was, the points by where it has got to.
     static bool hits(const Rect& before, const Rect& after, Point hero);
+    /// Where such a credit comes near enough to the hero to earn him a bonus, if it does.
+    static std::optional<Point> grazePoint(const Rect& before, const Rect& after, Point hero);
 
 private:
     enum class Dodge { Coming, GoneBy, Paid };

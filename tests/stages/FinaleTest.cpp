@@ -75,43 +75,63 @@ public:
                 const Rect now = credit->box();
                 // A credit takes up its own speed a tick after it enters.
                 const Rect before = was.value_or(Rect{now.x, now.y - SCROLL_SPEED, now.width, now.height});
-                for (int x = left; x <= right; ++x) {
-                    if (!CreditRoll::hits(before, now, {double(x), HERO_Y})) continue;
-                    row.at(x - left) = true;
-                    if (now.right() <= left || now.left() >= right) ++unseenHits;
+                const bool unseen = now.right() <= left || now.left() >= right;
+                // Only a hero within a graze of it can be touched.
+                const int from = std::max(left, static_cast<int>(now.left()) - REACH);
+                const int to = std::min(right, static_cast<int>(now.right()) + REACH);
+                for (int x = from; x <= to; ++x) {
+                    const Point hero{double(x), HERO_Y};
+                    const bool hit = CreditRoll::hits(before, now, hero);
+                    if (hit) row.at(x - left) = true;
+                    if (unseen && (hit || CreditRoll::grazePoint(before, now, hero))) ++unseenTouches;
                 }
                 was = credit->_isActive() ? std::optional(now) : std::nullopt;
             }
         }
     }
 
-    /// How many ticks a hero lives who keeps between `from` and `to`, wherever he starts there; or, with no
-    /// `from`, who starts as play does and goes anywhere. He steps 6 px a tick, or stands.
-    int life(std::optional<int> from = std::nullopt, int to = 0) const {
-        const int first = from.value_or(left);
-        const int last = from ? to : right;
+    bool hit(int tick, int x) const { return hit_.at(tick).at(x - left); }
+    int ticks() const { return static_cast<int>(hit_.size()); }
+
+    /// Whether a hero who starts as play does can live through the whole run. He steps 6 px a tick, or
+    /// stands.
+    bool winnable() const {
         std::vector<bool> here(hit_.front().size());
-        for (int x = first; x <= last; ++x) here.at(x - left) = from || x == 314 || x == 320 || x == 326;
-        for (int tick = 0; tick < std::ssize(hit_); ++tick) {
+        for (const int x : {314, 320, 326}) here.at(x - left) = true;
+        for (const std::vector<bool>& row : hit_) {
             std::vector<bool> next(here.size());
-            bool alive = false;
-            for (int x = first; x <= last; ++x) {
-                if (!here.at(x - left) || hit_.at(tick).at(x - left)) continue;
-                alive = true;
+            for (int x = left; x <= right; ++x) {
+                if (!here.at(x - left) || row.at(x - left)) continue;
                 for (const int step : {-STEP, 0, STEP})
-                    next.at(std::clamp(x + step, first, last) - left) = true;
+                    next.at(std::clamp(x + step, left, right) - left) = true;
             }
-            if (!alive) return tick;
             here = std::move(next);
         }
-        return ticks();
+        return std::ranges::find(here, true) != here.end();
     }
 
-    int ticks() const { return static_cast<int>(hit_.size()); }
+    /// The longest time that a hero can spend between `from` and `to`, coming there at any moment.
+    int longestStay(int from, int to) const {
+        std::vector<int> stay(to - from + 1);  // From each place, as from the tick after.
+        int longest = 0;
+        for (int tick = ticks() - 1; tick >= 0; --tick) {
+            std::vector<int> now(stay.size());
+            for (int x = from; x <= to; ++x) {
+                if (hit(tick, x)) continue;
+                for (const int step : {-STEP, 0, STEP}) {
+                    now.at(x - from) =
+                        std::max(now.at(x - from), 1 + stay.at(std::clamp(x + step, from, to) - from));
+                }
+                longest = std::max(longest, now.at(x - from));
+            }
+            stay = std::move(now);
+        }
+        return longest;
+    }
 
     const int left;
     const int right;
-    int unseenHits = 0;  ///< By credits that were wholly off the screen.
+    int unseenTouches = 0;  ///< Hits and grazes by credits that were wholly off the screen.
 
 private:
     static constexpr int STAGE_WIDTH = 640;
@@ -119,6 +139,7 @@ private:
     static constexpr double HERO_Y = 590;
     static constexpr double SCROLL_SPEED = 3;
     static constexpr int STEP = 6;
+    static constexpr int REACH = 20;  ///< Beyond half the graze square.
 
     void onGraze(Point /*at*/, int /*dx*/) override {}
     void onBonus(Point /*at*/, int /*points*/) override {}
@@ -161,25 +182,32 @@ TEST_F(CreditRollTest, StandingStillLosesAnywhereOnTheWidestScreen) {
     }
 }
 
-// However wide the screen, the run can be won; a hero keeping to one side dies no later than one keeping to
-// the safest strip of the stage; and nothing that he cannot see touches him.
+// However wide the screen, the stage itself is as dangerous as on a 2:3 one, and the run can be won; a hero
+// keeping to a strip at a side stays there no longer than one keeping to the safest strip of a 2:3 stage; and
+// nothing that he cannot see touches him.
 TEST_F(CreditRollTest, EveryScreenShapeGivesTheSameRun) {
     constexpr std::array STRIPS{60, 100};
     std::array<int, STRIPS.size()> safest{};
     const Danger narrowest(640);
     for (std::size_t i = 0; i < STRIPS.size(); ++i) {
         for (int from = 0; from + STRIPS[i] <= 640; from += 4) {
-            safest.at(i) = std::max(safest.at(i), narrowest.life(from, from + STRIPS[i]));
+            safest.at(i) = std::max(safest.at(i), narrowest.longestStay(from, from + STRIPS[i]));
         }
     }
-    for (int width = 640; width <= 840; width += 5) {
+    for (int width = 640; width <= 840; ++width) {
         SCOPED_TRACE(width);
         const Danger danger(width);
-        EXPECT_EQ(danger.life(), danger.ticks());
-        EXPECT_EQ(danger.unseenHits, 0);
+        EXPECT_TRUE(danger.winnable());
+        EXPECT_EQ(danger.unseenTouches, 0);
+        int newDanger = 0;
+        for (int tick = 0; tick < danger.ticks(); ++tick) {
+            for (int x = 0; x <= 640; ++x)
+                newDanger += danger.hit(tick, x) && !narrowest.hit(tick, x) ? 1 : 0;
+        }
+        EXPECT_EQ(newDanger, 0);
         for (std::size_t i = 0; i < STRIPS.size(); ++i) {
-            EXPECT_LE(danger.life(danger.left, danger.left + STRIPS[i]), safest.at(i)) << STRIPS[i];
-            EXPECT_LE(danger.life(danger.right - STRIPS[i], danger.right), safest.at(i)) << STRIPS[i];
+            EXPECT_LE(danger.longestStay(danger.left, danger.left + STRIPS[i]), safest.at(i)) << STRIPS[i];
+            EXPECT_LE(danger.longestStay(danger.right - STRIPS[i], danger.right), safest.at(i)) << STRIPS[i];
         }
     }
 }
