@@ -42,7 +42,7 @@ public:
     std::unique_ptr<SoundChannel> play(double startMs, double gain,
                                        std::function<void()> onComplete) override {
         Recording& recording = speakers_.decoded(symbol_);
-        if (!speakers_.opening_.valid()) return recording.play(startMs, gain, std::move(onComplete));
+        if (speakers_.heard()) return recording.play(startMs, gain, std::move(onComplete));
         auto handover = std::make_shared<Handover>(Handover{symbol_, gain, std::move(onComplete)});
         handover->playing = recording.play(startMs, gain, completion(handover));
         std::erase_if(speakers_.handovers_, [](const auto& weak) {
@@ -130,20 +130,22 @@ Audio& Speakers::output() {
     if (opening_.valid() && opening_.wait_until(patientUntil_) == std::future_status::ready) {
         device_ = opening_.get();
         if (std::exchange(closing_, false)) return silence_;
+        if (heard() && toldOfSilence_) std::cerr << "fizzwick: the sound device is back\n";
         if (!heard() && !toldOfSilence_) {
             std::cerr << (device_ == nullptr
                               ? "fizzwick: no sound device; playing without sound\n"
                               : "fizzwick: the sound device did not wake; playing without sound\n");
         }
         toldOfSilence_ = !heard();
-        // What was decoded for silence would stay silent, and what plays in it goes on through the device.
-        if (heard()) {
-            tunes_.clear();
-            effects_.clear();
-        }
+        // What was decoded for silence would stay silent, and what plays in it goes on through the device, or
+        // through one that comes later.
+        if (!heard()) return silence_;
+        retryAtMs_.reset();
+        tunes_.clear();
+        effects_.clear();
         for (const auto& weak : std::exchange(handovers_, {})) {
             const auto handover = weak.lock();
-            if (!heard() || handover == nullptr || handover->over) continue;
+            if (handover == nullptr || handover->over) continue;
             // One the device cannot decode plays on in silence; its next play names the fault.
             try {
                 handover->playing = decoded(handover->symbol)
@@ -157,10 +159,11 @@ Audio& Speakers::output() {
     return heard() ? static_cast<Audio&>(device_->mixer()) : silence_;
 }
 
-void Speakers::wake() {
+void Speakers::wake(bool patient) {
     if (!resting_ || (opening_.valid() && !closing_)) return;
     resting_ = false;
-    patientUntil_ = std::chrono::steady_clock::now() + OPENING_PATIENCE;
+    patientUntil_ =
+        std::chrono::steady_clock::now() + (patient ? OPENING_PATIENCE : std::chrono::milliseconds(0));
     if (std::exchange(closing_, false)) {
         opening_ = std::async(std::launch::async,
                               [closing = std::move(opening_), wakeDevice = wakeDevice_]() mutable {
@@ -187,22 +190,34 @@ void Speakers::poll() {
     recover();
 }
 
-// A sound server that quits or restarts takes the device with it. What plays goes on in time meanwhile, in
-// the mixer that the lost device keeps going, and the device is looked for again every so often until it is
-// back.
+// A sound server that quits or restarts takes the device with it, and one that is away at a resume keeps the
+// device from waking. Either is looked for again every so often while the game plays, away from its thread
+// and without holding up the sounds. What plays goes on in time meanwhile: in the mixer, which a lost device
+// keeps going, or else in silence, to go on through the device once it has woken.
 void Speakers::recover() {
+    const std::int64_t now = clock_.elapsedMs();
     if (recovering_.valid()) {
         if (recovering_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         if (recovering_.get()) {
             std::cerr << "fizzwick: the sound device is back\n";
-            nextRecoveryMs_ = 0;
+            retryAtMs_.reset();
         } else {
-            nextRecoveryMs_ = clock_.elapsedMs() + RECOVERY_INTERVAL_MS;
+            retryAtMs_ = now + RECOVERY_INTERVAL_MS;
         }
         return;
     }
-    if (!heard() || clock_.elapsedMs() < nextRecoveryMs_ || !isLost_(*device_)) return;
-    if (nextRecoveryMs_ == 0) std::cerr << "fizzwick: the sound device was lost; playing on without sound\n";
+    if (device_ == nullptr || resting_ || opening_.valid() || (retryAtMs_ && now < *retryAtMs_)) return;
+    if (!device_->awake()) {
+        // Just after a wake that failed, the next try waits its turn.
+        const bool first = !retryAtMs_;
+        retryAtMs_ = now + RECOVERY_INTERVAL_MS;
+        if (first) return;
+        resting_ = true;
+        wake(false);
+        return;
+    }
+    if (!isLost_(*device_)) return;
+    if (!retryAtMs_) std::cerr << "fizzwick: the sound device was lost; playing on without sound\n";
     recovering_ = std::async(std::launch::async, [device = device_.get(), recoverDevice = recoverDevice_] {
         return recoverDevice(*device);
     });

@@ -7,6 +7,7 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,9 +59,10 @@ private:
     /// The device once it has opened or woken, else silence.
     Audio& output();
     /// After a rest, wakes the device, or opens one, away from the game's thread: a sound server may take its
-    /// time.
-    void wake();
-    /// Replaces a device that was lost while the game plays, away from the game's thread.
+    /// time. The first sounds after a pause wait for it a moment.
+    void wake(bool patient = true);
+    /// Replaces a device that was lost while the game plays, or wakes one that did not, away from the game's
+    /// thread.
     void recover();
     bool heard() const { return device_ != nullptr && device_->awake(); }
 
@@ -83,14 +85,14 @@ private:
     std::unique_ptr<SoundOutput> device_;
     /// Whether a device took the place of the lost `device_`, which it works on meanwhile.
     std::future<bool> recovering_;
-    std::int64_t nextRecoveryMs_ = 0;
+    std::optional<std::int64_t> retryAtMs_;  ///< When a lost or sleeping device is next looked for.
     bool resting_ = false;
     bool closing_ = false;  ///< What `opening_` does is close the device for a rest.
     bool toldOfSilence_ = false;
     SilentAudio silence_;
     Recent tunes_;
     Recent effects_;
-    std::vector<std::weak_ptr<Handover>> handovers_;  ///< Plays begun while the device opens.
+    std::vector<std::weak_ptr<Handover>> handovers_;  ///< Plays begun while no device is heard.
 };
 
 }  // namespace fizzwick

@@ -567,6 +567,46 @@ TEST(SpeakersRecovering, ALostDeviceIsReplacedAndWhatPlaysGoesOnWhereItWas) {
     EXPECT_EQ(attempts, 2);
 }
 
+// A device that does not wake after a pause, as when its sound server is away just then, is woken again a
+// while later, and what began in silence goes on through it.
+TEST(SpeakersRecovering, ADeviceThatDidNotWakeIsWokenLaterAndTakesOverWhatPlays) {
+    const Environment silence("SDL_AUDIODRIVER", "dummy");
+    const TempDir sounds;
+    writeQuiet(sounds.path() / "Long.ogg", RATE * 30);
+    std::atomic<int> wakes = 0;
+    VirtualClock clock;
+    Speakers speakers(clock, sounds.path(), SoundOutput::open,
+                      [&](SoundOutput& device) { return ++wakes > 1 && device.wake(); });
+    speakers.open("Long")->play(0, 1, {}).reset();
+    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        speakers.poll();
+    }
+    speakers.rest();
+
+    int completions = 0;
+    const auto channel = speakers.open("Long")->play(0, 1, [&] { ++completions; });
+    const auto pollFor = [&](int ms) {
+        for (int poll = 0; poll < ms / 5; ++poll) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            speakers.poll();
+        }
+    };
+    pollFor(50);
+    EXPECT_EQ(wakes, 1);
+    clock.advance(1000);
+    pollFor(50);
+    EXPECT_EQ(wakes, 1) << "not tried again at once";
+    EXPECT_NEAR(channel->positionMs(), 1000, 1) << "in silence, in the game's time";
+    clock.advance(1500);
+    pollFor(50);
+    EXPECT_EQ(wakes, 2);
+    pollFor(300);
+    EXPECT_GT(channel->positionMs(), 2600) << "the device plays it on, by its own time";
+    EXPECT_LT(channel->positionMs(), 10'000);
+    EXPECT_EQ(completions, 0);
+}
+
 // The game's end waits for nothing that may hang, and lets the data folder go for the next start.
 TEST(SpeakersEndDeathTest, TheProgramEndsThoughTheDeviceNeverOpens) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
