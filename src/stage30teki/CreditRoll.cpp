@@ -21,6 +21,7 @@ constexpr double STAGE_WIDTH = 640;
 constexpr double MIN_REFUGE = 10;  // A narrower strip beside the stage is no hiding place: the credits at the
                                    // stage's own edges reach into it.
 constexpr double SIDE_SHOWN = 12;  // How much a credit beside the stage shows at least.
+constexpr Rect NARROWEST{0, 0, STAGE_WIDTH, 0};  // What a 2:3 screen shows across.
 
 /// A square round the hero, its edges cut to whole pixels.
 struct Square {
@@ -61,21 +62,22 @@ std::optional<Point> firstTouch(std::span<const Point> points, const Rect& box) 
 /// A credit laid out beyond a side of the stage is there to deny the hero the strip that a wider screen shows
 /// on that side. Where the strip is wide enough to hide in, the credit fills it up to where a hero in the
 /// stage is just out of its reach, grazes included, showing at least a little of itself even if it must come
-/// into the stage for that; elsewhere it passes just out of reach of a hero at the screen's edge. A touch
-/// takes a box's left edge but not its right one.
-void keepToTheSide(Teki& teki, const Rect& seen) {
+/// into the stage for that; elsewhere it passes just out of reach of a hero at the screen's edge. Answers how
+/// far it moves. A touch takes a box's left edge but not its right one.
+double sideShift(const Rect& box, const Rect& seen) {
     const auto reach = [](double x) { return Square({x, 0}, SH_BEST_SIZE); };
-    const Rect box = teki.box();
     if (box.right() <= 0) {
         const double inner = -seen.left() < MIN_REFUGE ? reach(seen.left()).left
                                                        : std::max(reach(0).left, seen.left() + SIDE_SHOWN);
-        teki.shift(inner - box.right());
-    } else if (box.left() >= STAGE_WIDTH) {
+        return inner - box.right();
+    }
+    if (box.left() >= STAGE_WIDTH) {
         const double inner = seen.right() - STAGE_WIDTH < MIN_REFUGE
                                  ? reach(seen.right()).right + 1
                                  : std::min(reach(STAGE_WIDTH).right + 1, seen.right() - SIDE_SHOWN);
-        teki.shift(inner - box.left());
+        return inner - box.left();
     }
+    return 0;
 }
 
 }  // namespace
@@ -84,10 +86,15 @@ CreditRoll::CreditRoll(const Container& layout, const Rect& seen, Listener& list
     for (const auto& child : layout.children()) {
         auto* teki = dynamic_cast<Teki*>(child.get());
         if (teki == nullptr) continue;
-        keepToTheSide(*teki, seen);
+        // Its points are graded from where a 2:3 screen has it, so that a flight scores the same on any
+        // screen.
+        const Rect laidOut = teki->box();
+        const double shift = sideShift(laidOut, seen);
+        teki->shift(shift);
         const double bottom = teki->box().bottom();
         const int spawnTick = bottom < STAGE_TOP ? static_cast<int>(-bottom / SCROLL_SPEED) : 0;
-        entries_.push_back({.teki = teki, .spawnTick = spawnTick});
+        entries_.push_back(
+            {.teki = teki, .spawnTick = spawnTick, .shifted = shift - sideShift(laidOut, NARROWEST)});
     }
     std::ranges::stable_sort(entries_, std::greater{},
                              [](const Entry& entry) { return entry.teki->box().bottom(); });
@@ -162,7 +169,7 @@ void CreditRoll::pay(Entry& entry, double top, Point hero) {
     const double past = top - Square(hero, SH_ATARI_SIZE).bottom;
     if (entry.dodge == Dodge::Coming && past > 0) {
         entry.dodge = Dodge::GoneBy;
-        entry.distance = static_cast<int>(std::abs(hero.x - x));
+        entry.distance = static_cast<int>(std::abs(hero.x - (x - entry.shifted)));
         const int speed = std::max(1, entry.tekiKasuriSpeed + entry.shKasuriSpeed);
         if (entry.grazed) listener_.onBonus({x, top + BONUS_DROP}, speed * BONUS_BASE_POINT);
     } else if (entry.dodge == Dodge::GoneBy && past > POINT_DELAY) {

@@ -70,6 +70,7 @@ public:
         for (Result result = Result::Rolling; result == Result::Rolling;) {
             result = roll.step({FAR_AWAY, HERO_Y});
             std::vector<bool>& row = hit_.emplace_back(right - left + 1);
+            std::vector<bool>& grazes = graze_.emplace_back(right - left + 1);
             for (auto& [credit, was] : credits) {
                 if (!was && !credit->_isActive()) continue;
                 const Rect now = credit->box();
@@ -82,8 +83,10 @@ public:
                 for (int x = from; x <= to; ++x) {
                     const Point hero{double(x), HERO_Y};
                     const bool hit = CreditRoll::hits(before, now, hero);
+                    const bool grazed = !hit && CreditRoll::grazePoint(before, now, hero);
                     if (hit) row.at(x - left) = true;
-                    if (unseen && (hit || CreditRoll::grazePoint(before, now, hero))) ++unseenTouches;
+                    if (grazed) grazes.at(x - left) = true;
+                    if (unseen && (hit || grazed)) ++unseenTouches;
                 }
                 was = credit->_isActive() ? std::optional(now) : std::nullopt;
             }
@@ -91,6 +94,7 @@ public:
     }
 
     bool hit(int tick, int x) const { return hit_.at(tick).at(x - left); }
+    bool grazed(int tick, int x) const { return graze_.at(tick).at(x - left); }
     int ticks() const { return static_cast<int>(hit_.size()); }
 
     /// Whether a hero who starts as play does can live through the whole run. He steps 6 px a tick, or
@@ -146,6 +150,7 @@ private:
     void onPassed(Point /*at*/, std::size_t /*grade*/) override {}
 
     std::vector<std::vector<bool>> hit_;
+    std::vector<std::vector<bool>> graze_;
 };
 
 class CreditRollTest : public testing::Test {
@@ -182,9 +187,9 @@ TEST_F(CreditRollTest, StandingStillLosesAnywhereOnTheWidestScreen) {
     }
 }
 
-// However wide the screen, the stage itself is as dangerous as on a 2:3 one, and the run can be won; a hero
-// keeping to a strip at a side stays there no longer than one keeping to the safest strip of a 2:3 stage; and
-// nothing that he cannot see touches him.
+// However wide the screen, the stage itself is as dangerous, and as rewarding, as on a 2:3 one, and the run
+// can be won; a hero keeping to a strip at a side stays there no longer than one keeping to the safest strip
+// of a 2:3 stage; and nothing that he cannot see touches him.
 TEST_F(CreditRollTest, EveryScreenShapeGivesTheSameRun) {
     constexpr std::array STRIPS{60, 100};
     std::array<int, STRIPS.size()> safest{};
@@ -199,12 +204,14 @@ TEST_F(CreditRollTest, EveryScreenShapeGivesTheSameRun) {
         const Danger danger(width);
         EXPECT_TRUE(danger.winnable());
         EXPECT_EQ(danger.unseenTouches, 0);
-        int newDanger = 0;
+        int changed = 0;  // Places in the stage where a hero lives, but meets a credit otherwise than on 2:3.
         for (int tick = 0; tick < danger.ticks(); ++tick) {
-            for (int x = 0; x <= 640; ++x)
-                newDanger += danger.hit(tick, x) && !narrowest.hit(tick, x) ? 1 : 0;
+            for (int x = 0; x <= 640; ++x) {
+                if (narrowest.hit(tick, x)) continue;
+                changed += danger.hit(tick, x) || danger.grazed(tick, x) != narrowest.grazed(tick, x) ? 1 : 0;
+            }
         }
-        EXPECT_EQ(newDanger, 0);
+        EXPECT_EQ(changed, 0);
         for (std::size_t i = 0; i < STRIPS.size(); ++i) {
             EXPECT_LE(danger.longestStay(danger.left, danger.left + STRIPS[i]), safest.at(i)) << STRIPS[i];
             EXPECT_LE(danger.longestStay(danger.right - STRIPS[i], danger.right), safest.at(i)) << STRIPS[i];
@@ -319,6 +326,17 @@ TEST(FinaleTest, TheWalkthroughWinsAQuarterOfASecondEarlyOrLate) {
         walk::Step& pause = *std::ranges::find(play.steps, "wait", &walk::Step::verb);
         pause.words.at(1) = std::to_string(pause.number(1) + slip);
         EXPECT_NO_THROW(walk::Player(play, {}).run());
+    }
+}
+
+// The walkthrough's flights score alike on any screen: its side credits are graded from where a 2:3 screen
+// has them.
+TEST(FinaleTest, TheWalkthroughScoresTheSameOnScreensOfEveryShape) {
+    for (const auto& [width, height] : {std::pair{650, 960}, {668, 960}, {1668, 2388}, {1200, 1200}}) {
+        SCOPED_TRACE(width);
+        for (const walk::Play& play : walk::readPlays(testFile("walkthroughs/stage30.walk"))) {
+            EXPECT_NO_THROW(walk::Player(play, {.width = width, .height = height}).run()) << play.title;
+        }
     }
 }
 
