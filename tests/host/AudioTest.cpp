@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <initializer_list>
 #include <numbers>
@@ -323,6 +324,22 @@ TEST_F(Streaming, MixingOnAnotherThreadWhilePlaysComeAndGoIsSafe) {
     EXPECT_NEAR(listen(50), LEVEL, 0.02);
 }
 
+/// Polls the speakers every few milliseconds until `done` holds, for `ms` at most, and answers whether it
+/// does.
+bool pollUntil(Speakers& speakers, const std::function<bool()>& done, int ms) {
+    constexpr int STEP_MS = 5;
+    for (int waited = 0; waited < ms && !done(); waited += STEP_MS) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(STEP_MS));
+        speakers.poll();
+    }
+    return done();
+}
+
+void pollFor(Speakers& speakers, int ms) {
+    pollUntil(
+        speakers, [] { return false; }, ms);
+}
+
 // The walks and the assets check hear in silence, but refuse what the game's speakers refuse.
 TEST(SpeakersOpening, NamesARecordingThatIsMissingOrBroken) {
     const Environment silence("SDL_AUDIODRIVER", "dummy");  // Not the desktop's own speakers.
@@ -389,11 +406,9 @@ TEST(SpeakersOpening, APlayBegunInSilenceGoesOnThroughTheDeviceOnceItOpens) {
     ASSERT_NEAR(channel->positionMs(), 1000, 1);
     answer.set_value();
     // Silence stands still with the game's clock; the device plays on by its own.
-    for (int tries = 0; tries < 200 && channel->positionMs() < 1100; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        speakers.poll();
-    }
-    EXPECT_GE(channel->positionMs(), 1100) << "the device plays it on";
+    EXPECT_TRUE(pollUntil(
+        speakers, [&] { return channel->positionMs() >= 1100; }, 4000))
+        << "the device plays it on";
     EXPECT_LT(channel->positionMs(), 2900) << "from where it had got to";
     EXPECT_EQ(completions, 0);
 }
@@ -411,11 +426,8 @@ protected:
 
     /// Polls until nothing plays or opens.
     void settle() {
-        for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            speakers.poll();
-        }
-        ASSERT_FALSE(speakers.busy());
+        ASSERT_TRUE(pollUntil(
+            speakers, [&] { return !speakers.busy(); }, 500));
     }
 
     const Environment silence{"SDL_AUDIODRIVER", "dummy"};
@@ -450,10 +462,7 @@ TEST_F(SpeakersResting, ADeviceSlowToWakeOrNotWakingLeavesSoundsInSilenceKeeping
     speakers.poll();
     EXPECT_EQ(completions, 1) << "a silent play ends in its time while the device wakes";
     answer.set_value();
-    for (int poll = 0; poll < 50; ++poll) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        speakers.poll();
-    }
+    pollFor(speakers, 100);
     EXPECT_EQ(completions, 1) << "a repeat in silence waits for its time, unheard as it is";
     clock.advance(500);
     speakers.poll();
@@ -527,17 +536,13 @@ TEST(SpeakersRecovering, ALostDeviceIsReplacedAndWhatPlaysGoesOnWhereItWas) {
     int completions = 0;
     const auto channel = speakers.open("Long")->play(0, 1, [&] { ++completions; });
     const auto playOn = [&](double pastMs) {
-        for (int tries = 0; tries < 200 && channel->positionMs() < pastMs; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            speakers.poll();
-        }
+        pollUntil(
+            speakers, [&] { return channel->positionMs() >= pastMs; }, 2000);
         return channel->positionMs();
     };
     const auto attempted = [&](int count) {
-        for (int tries = 0; tries < 200 && attempts < count; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            speakers.poll();
-        }
+        pollUntil(
+            speakers, [&] { return attempts >= count; }, 1000);
         return attempts.load();
     };
     ASSERT_GT(playOn(50), 50) << "the device plays";
@@ -549,10 +554,7 @@ TEST(SpeakersRecovering, ALostDeviceIsReplacedAndWhatPlaysGoesOnWhereItWas) {
     const double lostAt = channel->positionMs();
     EXPECT_GT(playOn(lostAt + 50), lostAt + 50) << "the mix goes on while the device is replaced";
     answer.set_value();
-    for (int poll = 0; poll < 20; ++poll) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        speakers.poll();
-    }
+    pollFor(speakers, 100);
     EXPECT_EQ(attempts, 1) << "a failed attempt is not repeated at once";
 
     clock.advance(2000);
@@ -578,30 +580,22 @@ TEST(SpeakersRecovering, ADeviceThatDidNotWakeIsWokenLaterAndTakesOverWhatPlays)
     Speakers speakers(clock, sounds.path(), SoundOutput::open,
                       [&](SoundOutput& device) { return ++wakes > 1 && device.wake(); });
     speakers.open("Long")->play(0, 1, {}).reset();
-    for (int tries = 0; tries < 100 && speakers.busy(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        speakers.poll();
-    }
+    ASSERT_TRUE(pollUntil(
+        speakers, [&] { return !speakers.busy(); }, 500));
     speakers.rest();
 
     int completions = 0;
     const auto channel = speakers.open("Long")->play(0, 1, [&] { ++completions; });
-    const auto pollFor = [&](int ms) {
-        for (int poll = 0; poll < ms / 5; ++poll) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            speakers.poll();
-        }
-    };
-    pollFor(50);
+    pollFor(speakers, 50);
     EXPECT_EQ(wakes, 1);
     clock.advance(1000);
-    pollFor(50);
+    pollFor(speakers, 50);
     EXPECT_EQ(wakes, 1) << "not tried again at once";
     EXPECT_NEAR(channel->positionMs(), 1000, 1) << "in silence, in the game's time";
     clock.advance(1500);
-    pollFor(50);
+    pollFor(speakers, 50);
     EXPECT_EQ(wakes, 2);
-    pollFor(300);
+    pollFor(speakers, 300);
     EXPECT_GT(channel->positionMs(), 2600) << "the device plays it on, by its own time";
     EXPECT_LT(channel->positionMs(), 10'000);
     EXPECT_EQ(completions, 0);
