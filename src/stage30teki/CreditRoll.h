@@ -49,7 +49,7 @@ private:
         Teki* teki = nullptr;
         int spawnTick = 0;
         Dodge dodge = Dodge::Coming;
-        int distance = 0;    ///< From the hero, sideways, as it went by.
+        int distance = 0;    ///< From the hero, sideways, as it went by on a 2:3 screen.
         double shifted = 0;  ///< How much further right than on a 2:3 screen it goes by.
         bool grazed = false;
         int tekiKasuriSpeed = 0;  ///< The longest steps that the two took while grazing.
