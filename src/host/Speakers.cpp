@@ -200,6 +200,7 @@ void Speakers::recover() {
         if (recovering_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         if (recovering_.get()) {
             std::cerr << "fizzwick: the sound device is back\n";
+            toldOfSilence_ = false;
             retryAtMs_.reset();
         } else {
             retryAtMs_ = now + RECOVERY_INTERVAL_MS;
@@ -217,7 +218,8 @@ void Speakers::recover() {
         return;
     }
     if (!isLost_(*device_)) return;
-    if (!retryAtMs_) std::cerr << "fizzwick: the sound device was lost; playing on without sound\n";
+    if (!toldOfSilence_) std::cerr << "fizzwick: the sound device was lost; playing on without sound\n";
+    toldOfSilence_ = true;
     recovering_ = std::async(std::launch::async, [device = device_.get(), recoverDevice = recoverDevice_] {
         return recoverDevice(*device);
     });
@@ -239,6 +241,7 @@ void Speakers::rest() {
     tunes_.clear();
     effects_.clear();
     resting_ = true;
+    retryAtMs_.reset();  // The wake after it is the next try.
     if (!heard()) return;
     closing_ = true;
     opening_ = std::async(std::launch::async, [device = std::move(device_)]() mutable {
