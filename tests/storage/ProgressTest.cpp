@@ -82,15 +82,24 @@ TEST_F(Tables, HaveAFixedAnswerForWhatIsNotThere) {
 }
 
 TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
-    for (const auto& [name, text] :
-         std::vector<std::pair<std::string, std::string>>{{"CollectionTable", "0,a,1,2,b\n0,a,1,2\n"},
-                                                          {"CollectionTable", "0,a,1,2,b\n8,a,1,2,b\n"},
-                                                          {"CollectionTable", "0,a,1,2,b\n\n0,a,1,2,b\n"},
-                                                          {"StageCustomTable", "0\n8\n"},
-                                                          {"StageCustomTable", "0\n"}}) {
+    struct Case {
+        std::string table;
+        std::string text;
+        std::string fault;
+    };
+    for (const auto& [name, text, fault] : std::vector<Case>{
+             {"CollectionTable", "0,a,1,2,b\n0,a,1,2\n", ".txt:2: a card has five cells"},
+             {"CollectionTable", "0,a,1,2,b\n8,a,1,2,b\n", ".txt:2: there is no stage 8"},
+             {"CollectionTable", "0,a,1,2,b\n\n0,a,1,2,b\n", ".txt:2: a card has five cells"},
+             {"StageCustomTable", "0\n8\n", ".txt:2: class 8 has no name"},
+             {"StageCustomTable", "0\n", ".txt:2: the order ends"},
+             {"StageCustomTable", "1\n2\n3\n1\n4\n5\n6\n7\n", ".txt:4: class 1 is given twice"},
+             {"StageCustomTable", "0\n1\n2\n3\n4\n5\n7\n6\n",
+              ".txt:8: the last place must hold the last class, 7"},
+         }) {
         table(name, text);
         EXPECT_THAT([&] { pro._init(); },
-                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(name + ".txt:2: ")));
+                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(name + fault)));
     }
 }
 

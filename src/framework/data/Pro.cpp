@@ -83,10 +83,20 @@ void Pro::readOrder() {
             failRow(library_, "StageCustomTable", order_.size(),
                     "class " + line + " has no name or no hints");
         }
+        if (std::ranges::find(order_, classNo) != order_.end()) {
+            failRow(library_, "StageCustomTable", order_.size(),
+                    "class " + std::to_string(classNo) + " is given twice");
+        }
         order_.push_back(classNo);
     }
     if (order_.size() < stageNames_.size()) {
         failRow(library_, "StageCustomTable", order_.size(), "the order ends before the last stage");
+    }
+    // The last place opens once every other stage is cleared, and holds the high score of the closing run.
+    const int finale = STAGE_NUM() - 1;
+    if (!order_.empty() && order_.back() != finale) {
+        failRow(library_, "StageCustomTable", order_.size() - 1,
+                "the last place must hold the last class, " + std::to_string(finale));
     }
 }
 
