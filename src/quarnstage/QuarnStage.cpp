@@ -33,7 +33,8 @@ void QuarnStage::registItem(Item& item) {
 }
 
 bool QuarnStage::useItem(int itemNo, int x, int y) {
-    return !ended() && accept({main.pro->getItemName(itemNo), {x - this->x(), y - this->y()}, *this});
+    return !ended() &&
+           accept({main.pro->getItemName(itemNo), {x - this->x(), y - this->y()}, *this, *main.pro});
 }
 
 void QuarnStage::gameover() {
