@@ -10,6 +10,7 @@
 #include "framework/scene/SceneController.h"
 #include "framework/sound/SoundTable.h"
 #include "framework/storage/OneSQL.h"
+#include "framework/util/Split.h"
 #include "game/GameScene.h"
 #include "runtime/core/Files.h"
 #include "runtime/draw/Lettering.h"
@@ -78,6 +79,39 @@ void checkPicture(const std::string& symbol, double width, double height, Faults
     });
 }
 
+std::size_t charactersIn(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; }));
+}
+
+/// A hint's note holds three lines, broken by hand, each as long as the note was drawn for.
+void checkNote(const SourcePlace& place, const std::string& text, std::size_t longest,
+               std::size_t longestOfThree, Faults& faults) {
+    const auto lines = split(text, '\r');
+    if (lines.size() > 3) faults.add(place, "a hint has at most three lines");
+    const std::size_t limit = lines.size() == 3 ? longestOfThree : longest;
+    for (const std::string& line : lines) {
+        if (charactersIn(line) > limit)
+            faults.add(place, "a hint's line holds " + std::to_string(limit) + " characters: " + line);
+    }
+}
+
+void checkHints(const Pro& tables, Faults& faults) {
+    const std::string root = gameLibrary().root().string();
+    for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
+        const SourcePlace place{root + "/tables/HintTable.txt", tables.transrateStageCustomNo(stage) + 1};
+        const std::vector<std::string>& hints = *tables.getStageHintArray(stage);
+        // A comma in a hint splits it, and the answer would never show.
+        if (hints.size() != Pro::HINT_NUM_MAX)
+            faults.add(place, "a stage has three hints; write ， in a hint");
+        for (const std::string& hint : hints) checkNote(place, hint, 14, 15, faults);
+    }
+    for (int card = 0; card < tables.COLLECTION_NUM(); ++card) {
+        checkNote({root + "/tables/CollectionTable.txt", card + 1}, tables.getCollectionHint(card), 13, 13,
+                  faults);
+    }
+}
+
 // Whatever the tables promise must be there.
 void checkTables(Faults& faults) {
     // Without it the game starts on its error page, which no check of the tables would see.
@@ -89,6 +123,7 @@ void checkTables(Faults& faults) {
     for (const SoundRow& sound : soundTable()) {
         faults.attempt([&] { rig.audio.open(sound.symbol)->play(0, 0, {}); });
     }
+    checkHints(tables, faults);
     for (int item = 0; item < tables.ITEM_NUM(); ++item)
         checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, faults);
     for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
