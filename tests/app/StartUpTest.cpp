@@ -9,6 +9,7 @@
 #include "support/Environment.h"
 #include "support/LoggingScene.h"
 #include "support/RunningGame.h"
+#include "support/ShippedGame.h"
 
 namespace fizzwick {
 namespace {
@@ -26,7 +27,7 @@ TEST(StartUp, TheSplashLeadsToTheTitleWhichLoadsTheDataUnderTheCurtain) {
     EXPECT_TRUE(main.sceneController->loading().isShown());
     EXPECT_EQ(main.pro->STAGE_NUM(), 0);
     rig.tick();
-    EXPECT_EQ(main.pro->STAGE_NUM(), 31);
+    EXPECT_EQ(main.pro->STAGE_NUM(), shipped::STAGES);
     EXPECT_EQ(log, (LoggingScene::Log{"title built", "title start"}));
 }
 

@@ -1,6 +1,7 @@
 #include "menus/MenuPlayer.h"
 #include "popups/CollectionCard.h"
 #include "runtime/ports/ExtensionProtocol.h"
+#include "support/ShippedGame.h"
 
 namespace fizzwick {
 namespace {
@@ -35,8 +36,8 @@ TEST(Collection, NumbersEveryCardOverNinePages) {
     EXPECT_FALSE(player.sees("next_btn"));
     EXPECT_EQ(player.reads(slot(99) + ".iconNo_text"), "No.100");
     EXPECT_EQ(player.at(slot(99) + ".rare_mark").currentFrame(), player.main.pro->getCollectionRare(99));
-    EXPECT_TRUE(player.sees(slot(103)));
-    EXPECT_FALSE(player.sees(slot(104)));
+    EXPECT_TRUE(player.sees(slot(shipped::CARDS - 1)));
+    EXPECT_FALSE(player.sees(slot(shipped::CARDS)));
 }
 
 TEST(CardViewer, StepsThroughTheWonCardsAndTurnsThePagesBehindIt) {

@@ -1,4 +1,5 @@
 #include "menus/MenuPlayer.h"
+#include "support/ShippedGame.h"
 
 namespace fizzwick {
 namespace {
@@ -14,7 +15,8 @@ bool isDark(const MenuPlayer& player, int stage) {
 TEST(Select, OneTapSelectsASecondStartsAndALockedStageIgnoresBoth) {
     MenuPlayer player;
     player.reachSelect();
-    for (int stage = 0; stage < 31; ++stage) EXPECT_EQ(isDark(player, stage), stage >= 5) << stage;
+    for (int stage = 0; stage < shipped::STAGES; ++stage)
+        EXPECT_EQ(isDark(player, stage), stage >= 5) << stage;
 
     player.tap(button(5));
     EXPECT_EQ(player.stm.selectStageNo(), 0);
@@ -133,14 +135,14 @@ TEST(Select, OnlyThePagesNextToTheCurrentOneAreMadeAhead) {
 
 TEST(Select, TheLastButtonCarriesTheHiScoreOnceItIsCleared) {
     MenuPlayer player;
-    player.haveCleared(30);
+    player.haveCleared(shipped::STAGES - 1);
     player.stm.setHiscore(4200);
     player.reachSelect();
-    EXPECT_EQ(player.scene().find(button(30) + ".haikei.score_board"), nullptr);
+    EXPECT_EQ(player.scene().find(button(shipped::LAST_STAGE) + ".haikei.score_board"), nullptr);
 
-    player.stm.saveStageClearData(30);
+    player.stm.saveStageClearData(shipped::LAST_STAGE);
     player.reachSelect();
-    EXPECT_EQ(player.reads(button(30) + ".haikei.score_board._text"), "4200");
+    EXPECT_EQ(player.reads(button(shipped::LAST_STAGE) + ".haikei.score_board._text"), "4200");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "menus/MenuPlayer.h"
+#include "support/ShippedGame.h"
 
 namespace fizzwick {
 namespace {
@@ -51,7 +52,7 @@ TEST(Title, TheStartButtonCancelsTheCountdownAndThePageSlidesIn) {
 
 TEST(Title, AfterAStageOpensOnItsPageButAfterTheLastWaitsOnTheLogo) {
     MenuPlayer player;
-    player.haveCleared(30);
+    player.haveCleared(shipped::STAGES - 1);
     player.open(SceneClass::Title);
     const auto returnFrom = [&](int stage) {
         player.stm.setSelectStageNo(player.main.lastPlayStageNo = stage);
@@ -63,7 +64,7 @@ TEST(Title, AfterAStageOpensOnItsPageButAfterTheLastWaitsOnTheLogo) {
     EXPECT_EQ(player.reads("pageNo_mc._text"), "第4页");
     EXPECT_TRUE(player.sees("SelectPanel3.stage19.waku_mc"));
 
-    returnFrom(30);
+    returnFrom(shipped::LAST_STAGE);
     EXPECT_TRUE(player.sees("start_btn"));
     EXPECT_FALSE(player.sees("logo_mc.countdown"));
     EXPECT_EQ(player.heard("SelectSound"), 0) << "the first title's countdown outlived it";

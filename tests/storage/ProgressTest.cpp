@@ -5,6 +5,7 @@
 #include "framework/data/StatusManager.h"
 #include "storage/SaveFolder.h"
 #include "support/Fixtures.h"
+#include "support/ShippedGame.h"
 
 namespace fizzwick {
 namespace {
@@ -106,16 +107,16 @@ TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
 TEST(ShippedTables, HoldEveryStageOnceWithThreeHintsAndAllTheCards) {
     Pro pro(gameLibrary());
     pro._init();
-    ASSERT_EQ(pro.STAGE_NUM(), 31);
+    ASSERT_EQ(pro.STAGE_NUM(), shipped::STAGES);
     std::set<int> classes;
     for (int stage = 0; stage < pro.STAGE_NUM(); ++stage) {
         classes.insert(pro.transrateStageCustomNo(stage));
         EXPECT_EQ(pro.getStageHintArray(stage)->size(), Pro::HINT_NUM_MAX) << stage;
     }
-    EXPECT_EQ(classes.size(), 31);
-    EXPECT_EQ(pro.transrateStageCustomNo(30), 30);
+    EXPECT_EQ(classes.size(), shipped::STAGES);
+    EXPECT_EQ(pro.transrateStageCustomNo(shipped::LAST_STAGE), shipped::LAST_STAGE);
 
-    ASSERT_EQ(pro.COLLECTION_NUM(), 104);
+    ASSERT_EQ(pro.COLLECTION_NUM(), shipped::CARDS);
     for (int card = 0; card < pro.COLLECTION_NUM(); ++card) {
         EXPECT_THAT(pro.getCollectionRare(card), testing::AnyOf(1, 2, 3)) << card;
         EXPECT_THAT(pro.getCollectionType(card), testing::AnyOf(0, 1, 2)) << card;

@@ -3,6 +3,7 @@
 #include "framework/Main.h"
 #include "framework/data/Pro.h"
 #include "framework/data/StatusManager.h"
+#include "support/ShippedGame.h"
 #include "whole/Playthrough.h"
 
 namespace fizzwick::walk {
@@ -13,10 +14,11 @@ TEST(WholeGame, OneSaveGoesFromTheFirstSplashToEveryCardAndTheCredits) {
     game.playAll();
 
     const StatusManager& progress = *Game::main().stm;
-    EXPECT_EQ(progress.stageClearNum(), 31);
+    EXPECT_EQ(progress.stageClearNum(), shipped::STAGES);
     EXPECT_GT(progress.hiscore(), 0);
-    ASSERT_EQ(Game::main().pro->COLLECTION_NUM(), 104);
-    for (int card = 0; card < 104; ++card) EXPECT_TRUE(progress.isCollectionRelesed(card)) << "card " << card;
+    ASSERT_EQ(Game::main().pro->COLLECTION_NUM(), shipped::CARDS);
+    for (int card = 0; card < shipped::CARDS; ++card)
+        EXPECT_TRUE(progress.isCollectionRelesed(card)) << "card " << card;
 }
 
 }  // namespace

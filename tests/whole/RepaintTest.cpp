@@ -10,6 +10,7 @@
 #include "runtime/draw/Renderer.h"
 #include "runtime/ports/Device.h"
 #include "support/Fixtures.h"
+#include "support/ShippedGame.h"
 #include "walk/Monkey.h"
 #include "walk/Player.h"
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDevice, RandomRepaint,
                                          Platform::Windows),
                          deviceName);
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, Repaint, testing::Range(0, 31));
+INSTANTIATE_TEST_SUITE_P(EveryStage, Repaint, testing::Range(0, shipped::STAGES));
 
 }  // namespace
 }  // namespace fizzwick::walk
