@@ -70,13 +70,19 @@ void checkGlyphs(const std::filesystem::path& file, Faults& faults) {
     }
 }
 
-void checkPicture(const std::string& symbol, double width, double height, Faults& faults) {
+/// A picture that a table's row promises; a missing one is named at that row.
+void checkPicture(const std::string& symbol, double width, double height, const SourcePlace& row,
+                  Faults& faults) {
     faults.attempt([&] {
-        const Library::Entry& entry =
-            gameLibrary().require(symbol, {}, {(gameLibrary().root() / "tables").string()});
+        const Library::Entry& entry = gameLibrary().require(symbol, {}, row);
         if (Picture::fromSymbol(symbol)->bounds() != Rect{0, 0, width, height})
             faults.add(entry.place, "its first child must be a box of the usual size");
     });
+}
+
+/// Where row `index` of a table stands, for a table without empty lines.
+SourcePlace tableRow(const std::string& table, int index) {
+    return {(gameLibrary().root() / "tables" / (table + ".txt")).string(), index + 1};
 }
 
 std::size_t charactersIn(std::string_view text) {
@@ -97,9 +103,8 @@ void checkNote(const SourcePlace& place, const std::string& text, std::size_t lo
 }
 
 void checkHints(const Pro& tables, Faults& faults) {
-    const std::string root = gameLibrary().root().string();
     for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
-        const SourcePlace place{root + "/tables/HintTable.txt", tables.transrateStageCustomNo(stage) + 1};
+        const SourcePlace place = tableRow("HintTable", tables.transrateStageCustomNo(stage));
         const std::vector<std::string>& hints = *tables.getStageHintArray(stage);
         // A comma in a hint splits it, and the answer would never show.
         if (hints.size() != Pro::HINT_NUM_MAX)
@@ -107,8 +112,7 @@ void checkHints(const Pro& tables, Faults& faults) {
         for (const std::string& hint : hints) checkNote(place, hint, 14, 15, faults);
     }
     for (int card = 0; card < tables.COLLECTION_NUM(); ++card) {
-        checkNote({root + "/tables/CollectionTable.txt", card + 1}, tables.getCollectionHint(card), 13, 13,
-                  faults);
+        checkNote(tableRow("CollectionTable", card), tables.getCollectionHint(card), 13, 13, faults);
     }
 }
 
@@ -125,12 +129,13 @@ void checkTables(Faults& faults) {
     }
     checkHints(tables, faults);
     for (int item = 0; item < tables.ITEM_NUM(); ++item)
-        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, faults);
+        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, tableRow("ItemTable", item), faults);
     for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
-        checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, faults);
+        checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, tableRow("StageCustomTable", stage),
+                     faults);
         for (int card = 0; card < tables.getStageCollectionNum(stage); ++card) {
             checkPicture("IMG_ZUKAN_" + std::to_string(stage + 1) + '_' + std::to_string(card + 1), 240, 280,
-                         faults);
+                         tableRow("CollectionTable", tables.getCollectionNo(stage, card)), faults);
         }
     }
 }
