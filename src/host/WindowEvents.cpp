@@ -31,8 +31,6 @@ void WindowEvents::deliver(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 staleButton_ = false;
-                // Where the focus went back to the root unreported, the game would wait for good.
-                if (!focused_ && !minimised_) window_.takeFocus();
                 press(event.button.x, event.button.y);
             }
             break;
@@ -53,6 +51,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
 void WindowEvents::deliver(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED: window_.expose(); break;
+        case SDL_WINDOWEVENT_SHOWN: checkButton(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: window_.resized(); break;
         case SDL_WINDOWEVENT_LEAVE:
             // A drag goes on outside the window, and its release still arrives.
@@ -70,6 +69,8 @@ void WindowEvents::deliver(const SDL_WindowEvent& event) {
 // The black beside the picture of a window of another shape shows nothing, and so a press there touches
 // nothing, though the stage goes on beneath it.
 void WindowEvents::press(int x, int y) {
+    // Where the focus went back to the root unreported, the game would wait for good.
+    if (!focused_ && !minimised_) window_.takeFocus();
     const Point at = window_.toStage(x, y);
     if (window_.view().area.contains(at)) runtime_.pointer.press(at);
 }
@@ -80,14 +81,21 @@ void WindowEvents::setState(bool focused, bool minimised) {
     minimised_ = minimised;
     const bool foreground = focused && !minimised;
     if (!foreground) runtime_.pointer.cancel();
-    // A window hidden under a held button never hears of its release, and SDL then drops the next press as
-    // one that it has had already.
-    if (foreground && !wasForeground) {
-        const bool heldForSdl = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-        const bool held = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-        staleButton_ = heldForSdl && !held;
-    }
+    if (foreground && !wasForeground) checkButton();
     phone_.setForeground(foreground);
+}
+
+// A window hidden under a held button never hears of its release, and SDL then drops the next press as one
+// that it has had already. That stays so for as long as SDL believes the button held, even while a press that
+// brings the window back holds it again.
+void WindowEvents::checkButton() {
+    const bool heldForSdl = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    const bool held = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    if (!heldForSdl) {
+        staleButton_ = false;
+    } else if (!held) {
+        staleButton_ = true;
+    }
 }
 
 }  // namespace fizzwick

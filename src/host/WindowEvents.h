@@ -26,6 +26,7 @@ private:
     void deliver(const SDL_WindowEvent& event);
     void press(int x, int y);
     void setState(bool focused, bool minimised);
+    void checkButton();
 
     Window& window_;
     Runtime& runtime_;

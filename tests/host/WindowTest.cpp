@@ -180,6 +180,11 @@ struct Touched : WindowOnScreen {
         });
     }
     bool inForeground() const { return rig.native.phone.inForeground(); }
+    void focusTheRoot() const {
+        Process root({"DISPLAY=" + display, "xdotool", "search", "--maxdepth", "0", "--name", ""});
+        root.exitCode();
+        xdotool(display, {"windowfocus", "--sync", root.output().substr(0, root.output().find('\n'))});
+    }
 
     std::vector<Point> presses;
     int releases = 0;
@@ -190,11 +195,19 @@ struct Touched : WindowOnScreen {
 };
 
 // A window hidden while the button is held never hears of its release, and SDL then drops the next real press
-// as one that it has had already. That click must still count, and a drag must be pressed where it first
-// moved.
+// as one that it has had already. That click must still count, however the window comes back (and the click
+// that gives it the focus back is such a press too), and a drag must be pressed where it first moved.
 TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
-    for (const bool drags : {false, true}) {
-        SCOPED_TRACE(drags ? "drag" : "click");
+    enum class Back { Focused, FocusedThenLeft, Unfocused };
+    struct Case {
+        Back back;
+        bool drags;
+        const char* name;
+    };
+    for (const Case& given : {Case{Back::Focused, false, "click"}, Case{Back::Focused, true, "drag"},
+                              Case{Back::FocusedThenLeft, false, "click after the focus went elsewhere"},
+                              Case{Back::Unfocused, false, "click on a window shown without the focus"}}) {
+        SCOPED_TRACE(given.name);
         Touched on;
         // The button goes down over the window, which is then put away (a window manager unmaps it as it
         // minimises) before the button comes up.
@@ -204,13 +217,23 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
         onTheWindow(on.display, {"windowunmap", "--sync", "%1"});
         xdotool(on.display, {"mouseup", "1"});
         ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
-        onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
-        ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
+        if (given.back == Back::Unfocused) {
+            onTheWindow(on.display, {"windowmap", "--sync", "%1"});
+            // Long enough for the window to hear that it shows before the click comes.
+            for (int pump = 0; pump < 30; ++pump) on.events.wait(10);
+        } else {
+            onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
+            ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
+        }
+        if (given.back == Back::FocusedThenLeft) {
+            on.focusTheRoot();
+            ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
+        }
 
         on.presses.clear();
         on.releases = 0;
         onTheWindow(on.display, {"mousemove", "--window", "%1", "40", "60"});
-        if (drags) {
+        if (given.drags) {
             xdotool(on.display, {"mousedown", "1"});
             // The game reads the button's state as each move arrives, as it would while the player drags.
             onTheWindow(on.display, {"mousemove", "--window", "%1", "45", "65"});
@@ -224,6 +247,7 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
         ASSERT_EQ(on.presses.size(), 1U);
         const Point window = on.window.view().toWindow.map(on.presses.front());
         EXPECT_LT(window.y, 70) << "the press stands where the drag first moved, not where it ended";
+        EXPECT_TRUE(on.until([&] { return on.inForeground(); }));
     }
 }
 
@@ -232,9 +256,7 @@ TEST(Window, AClickOnTheWindowBringsTheGameBackWhereNothingElseGivesItTheFocus) 
     Touched on;
     onTheWindow(on.display, {"windowfocus", "--sync", "%1"});
     ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
-    Process root({"DISPLAY=" + on.display, "xdotool", "search", "--maxdepth", "0", "--name", ""});
-    root.exitCode();
-    xdotool(on.display, {"windowfocus", "--sync", root.output().substr(0, root.output().find('\n'))});
+    on.focusTheRoot();
     ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
 
     onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
