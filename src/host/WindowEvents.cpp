@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "host/Window.h"
@@ -26,7 +27,8 @@ void WindowEvents::deliver(const SDL_Event& event) {
                 staleButton_ = false;
                 press(event.motion.x, event.motion.y);
             }
-            pointer.move(window_.toStage(event.motion.x, event.motion.y));
+            pointer.move(pointer.isDown() ? toShown(event.motion.x, event.motion.y)
+                                          : window_.toStage(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
@@ -73,6 +75,15 @@ void WindowEvents::press(int x, int y) {
     if (!focused_ && !minimised_) window_.takeFocus();
     const Point at = window_.toStage(x, y);
     if (window_.view().area.contains(at)) runtime_.pointer.press(at);
+}
+
+// A press that leaves the picture goes on as a finger held at the screen's edge would, whatever of the scene
+// lies unseen beyond it: so a drag does not end at some distance out that nothing shows. It is let go where
+// the button comes up.
+Point WindowEvents::toShown(int x, int y) const {
+    const Point at = window_.toStage(x, y);
+    const Rect& shown = window_.view().area;
+    return {std::clamp(at.x, shown.x, shown.right()), std::clamp(at.y, shown.y, shown.bottom())};
 }
 
 void WindowEvents::setState(bool focused, bool minimised) {

@@ -251,6 +251,29 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
     }
 }
 
+// A drag that leaves the window goes on as a finger held at the screen's edge would, however far out the
+// pointer goes, and ends where the button comes up.
+TEST(Window, ADragThatLeavesTheWindowWaitsAtItsEdgeUntilLetGo) {
+    Touched on;
+    std::vector<Point> moves;
+    const Connection moving = on.rig.runtime.stage().on(
+        PointerType::Move, [&](const PointerEvent& event) { moves.push_back(event.position); });
+    const Rect shown = on.window.view().area;
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "120", "180"});
+    xdotool(on.display, {"mousedown", "1"});
+    ASSERT_TRUE(on.until([&] { return on.presses.size() == 1; }));
+
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "900", "200"});
+    ASSERT_TRUE(on.until([&] { return !moves.empty() && moves.back().x == shown.right(); }));
+    EXPECT_TRUE(shown.contains(moves.back()));
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "150", "300"});
+    xdotool(on.display, {"mouseup", "1"});
+    ASSERT_TRUE(on.until([&] { return on.releases == 1; }));
+    const Point window = on.window.view().toWindow.map(moves.back());
+    EXPECT_NEAR(window.x, 150, 1);
+    EXPECT_NEAR(window.y, 300, 1);
+}
+
 // With no window manager to give it back, the focus that went elsewhere comes back only if the window asks.
 TEST(Window, AClickOnTheWindowBringsTheGameBackWhereNothingElseGivesItTheFocus) {
     Touched on;
