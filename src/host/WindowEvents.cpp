@@ -21,8 +21,10 @@ void WindowEvents::deliver(const SDL_Event& event) {
     Pointer& pointer = runtime_.pointer;
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            // After a stale button SDL drops the next press, but the button is seen held as the drag moves.
+            // After a stale button SDL drops the next press, but the button is seen held as the drag moves. A
+            // move read only once the pointer has gone on to another window is not such a drag.
             if (staleButton_ && !pointer.isDown() &&
+                SDL_GetMouseFocus() == SDL_GetWindowFromID(event.motion.windowID) &&
                 (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
                 staleButton_ = false;
                 press(event.motion.x, event.motion.y);
@@ -42,7 +44,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
             // for the whole click.
             if (std::exchange(staleButton_, false) && !pointer.isDown())
                 press(event.button.x, event.button.y);
-            pointer.release(window_.toStage(event.button.x, event.button.y));
+            release(event.button.x, event.button.y);
             break;
         case SDL_WINDOWEVENT: deliver(event.window); break;
         case SDL_QUIT: runtime_.exit(); break;
@@ -77,9 +79,20 @@ void WindowEvents::press(int x, int y) {
     if (window_.view().area.contains(at)) runtime_.pointer.press(at);
 }
 
+// A button let go beyond the picture lets go of nothing there, since nothing there is seen: a drag goes back,
+// a tap is not made.
+void WindowEvents::release(int x, int y) {
+    const Point at = window_.toStage(x, y);
+    Pointer& pointer = runtime_.pointer;
+    if (pointer.isDown() && !window_.view().area.contains(at)) {
+        pointer.cancel();
+    } else {
+        pointer.release(at);
+    }
+}
+
 // A press that leaves the picture goes on as a finger held at the screen's edge would, whatever of the scene
-// lies unseen beyond it: so a drag does not end at some distance out that nothing shows. It is let go where
-// the button comes up.
+// lies unseen beyond it: so a drag does not end at some distance out that nothing shows.
 Point WindowEvents::toShown(int x, int y) const {
     const Point at = window_.toStage(x, y);
     const Rect& shown = window_.view().area;
@@ -97,16 +110,13 @@ void WindowEvents::setState(bool focused, bool minimised) {
 }
 
 // A window hidden under a held button never hears of its release, and SDL then drops the next press as one
-// that it has had already. That stays so for as long as SDL believes the button held, even while a press that
-// brings the window back holds it again.
+// that it has had already. That stays so until SDL delivers a press or a release: what SDL believes when this
+// is asked may already take in a click still waiting to be delivered, as when that click brings the window
+// back.
 void WindowEvents::checkButton() {
     const bool heldForSdl = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     const bool held = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-    if (!heldForSdl) {
-        staleButton_ = false;
-    } else if (!held) {
-        staleButton_ = true;
-    }
+    if (heldForSdl && !held) staleButton_ = true;
 }
 
 }  // namespace fizzwick

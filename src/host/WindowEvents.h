@@ -27,6 +27,7 @@ private:
     void deliver(const SDL_Event& event);
     void deliver(const SDL_WindowEvent& event);
     void press(int x, int y);
+    void release(int x, int y);
     Point toShown(int x, int y) const;
     void setState(bool focused, bool minimised);
     void checkButton();

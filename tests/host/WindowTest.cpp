@@ -198,7 +198,7 @@ struct Touched : WindowOnScreen {
 // as one that it has had already. That click must still count, however the window comes back (and the click
 // that gives it the focus back is such a press too), and a drag must be pressed where it first moved.
 TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
-    enum class Back { Focused, FocusedThenLeft, Unfocused };
+    enum class Back { Focused, FocusedThenLeft, FocusedByTheClick, Unfocused };
     struct Case {
         Back back;
         bool drags;
@@ -206,6 +206,7 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
     };
     for (const Case& given : {Case{Back::Focused, false, "click"}, Case{Back::Focused, true, "drag"},
                               Case{Back::FocusedThenLeft, false, "click after the focus went elsewhere"},
+                              Case{Back::FocusedByTheClick, false, "click that brings the focus back"},
                               Case{Back::Unfocused, false, "click on a window shown without the focus"}}) {
         SCOPED_TRACE(given.name);
         Touched on;
@@ -225,7 +226,7 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
             onTheWindow(on.display, {"windowmap", "--sync", "%1", "windowfocus", "--sync", "%1"});
             ASSERT_TRUE(on.until([&] { return on.inForeground(); }));
         }
-        if (given.back == Back::FocusedThenLeft) {
+        if (given.back == Back::FocusedThenLeft || given.back == Back::FocusedByTheClick) {
             on.focusTheRoot();
             ASSERT_TRUE(on.until([&] { return !on.inForeground(); }));
         }
@@ -233,6 +234,8 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
         on.presses.clear();
         on.releases = 0;
         onTheWindow(on.display, {"mousemove", "--window", "%1", "40", "60"});
+        // As a window manager gives the focus to the window clicked, before the game reads the click.
+        if (given.back == Back::FocusedByTheClick) onTheWindow(on.display, {"windowfocus", "--sync", "%1"});
         if (given.drags) {
             xdotool(on.display, {"mousedown", "1"});
             // The game reads the button's state as each move arrives, as it would while the player drags.
@@ -272,6 +275,14 @@ TEST(Window, ADragThatLeavesTheWindowWaitsAtItsEdgeUntilLetGo) {
     const Point window = on.window.view().toWindow.map(moves.back());
     EXPECT_NEAR(window.x, 150, 1);
     EXPECT_NEAR(window.y, 300, 1);
+
+    // Let go out there, it lets go of nothing: what lies beyond the picture is not seen.
+    xdotool(on.display, {"mousedown", "1"});
+    ASSERT_TRUE(on.until([&] { return on.presses.size() == 2; }));
+    onTheWindow(on.display, {"mousemove", "--window", "%1", "340", "300"});
+    xdotool(on.display, {"mouseup", "1"});
+    ASSERT_TRUE(on.until([&] { return !on.rig.runtime.pointer.isDown(); }));
+    EXPECT_EQ(on.releases, 1);
 }
 
 // With no window manager to give it back, the focus that went elsewhere comes back only if the window asks.
