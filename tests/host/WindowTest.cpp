@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/Process.h"
@@ -26,6 +28,15 @@ namespace {
 /// A game of 240x360 in a window of the given size, on an X server of the test's own.
 struct WindowOnScreen {
     explicit WindowOnScreen(WindowSize size, int depth = 24) : screen(depth), window(size, Settings{}) {}
+    // SDL wakes its own wait by a message to the window over a second connection, and one still on its way as
+    // the window goes fails, which Xlib answers by ending the program. The game hides its window well before
+    // it goes; a test gives the message a moment.
+    ~WindowOnScreen() {
+        window.hide();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    WindowOnScreen(const WindowOnScreen&) = delete;
+    WindowOnScreen& operator=(const WindowOnScreen&) = delete;
 
     /// Art that waits for its bitmap is painted within a few frames.
     void settle() {
