@@ -130,8 +130,9 @@ void checkTables(Faults& faults) {
     checkHints(tables, faults);
     for (int item = 0; item < tables.ITEM_NUM(); ++item)
         checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, tableRow("ItemTable", item), faults);
+    // An icon goes by the class number and a card by the select number; either runs over every stage.
     for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
-        checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, tableRow("StageCustomTable", stage),
+        checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, tableRow("StageTable", stage),
                      faults);
         for (int card = 0; card < tables.getStageCollectionNum(stage); ++card) {
             checkPicture("IMG_ZUKAN_" + std::to_string(stage + 1) + '_' + std::to_string(card + 1), 240, 280,
