@@ -21,20 +21,14 @@ void WindowEvents::deliver(const SDL_Event& event) {
     Pointer& pointer = runtime_.pointer;
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            // After a stale button SDL drops the next press, but the button is seen held as the drag moves. A
-            // move read only once the pointer has gone on to another window is not such a drag.
-            if (staleButton_ && !pointer.isDown() &&
-                SDL_GetMouseFocus() == SDL_GetWindowFromID(event.motion.windowID) &&
-                (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
-                staleButton_ = false;
-                press(event.motion.x, event.motion.y);
-            }
+            if (staleButton_ && !pointer.isDown()) staleMove(event.motion);
             pointer.move(pointer.isDown() ? toShown(event.motion.x, event.motion.y)
                                           : window_.toStage(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 staleButton_ = false;
+                leftAt_.reset();
                 press(event.button.x, event.button.y);
             }
             break;
@@ -42,6 +36,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             // Of a first click after a stale button that did not move, only the release arrives; it stands
             // for the whole click.
+            leftAt_.reset();
             if (std::exchange(staleButton_, false) && !pointer.isDown())
                 press(event.button.x, event.button.y);
             release(event.button.x, event.button.y);
@@ -67,6 +62,22 @@ void WindowEvents::deliver(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: setState(focused_, false); break;
         default: break;
+    }
+}
+
+// After a stale button SDL drops the next press, but the button is seen held as the drag moves. A move read
+// once the pointer has gone on to another window may be the first of such a drag, begun just inside the edge,
+// or of a press on that other window: it is kept, and a drag that comes back in begins where it left.
+void WindowEvents::staleMove(const SDL_MouseMotionEvent& motion) {
+    if ((SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
+        leftAt_.reset();
+    } else if (SDL_GetMouseFocus() != SDL_GetWindowFromID(motion.windowID)) {
+        if (!leftAt_) leftAt_ = {motion.x, motion.y};
+    } else {
+        staleButton_ = false;
+        const auto [x, y] = leftAt_.value_or(std::pair{motion.x, motion.y});
+        leftAt_.reset();
+        press(x, y);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "runtime/core/Geometry.h"
 
 union SDL_Event;
+struct SDL_MouseMotionEvent;
 struct SDL_WindowEvent;
 
 namespace fizzwick {
@@ -26,6 +28,7 @@ public:
 private:
     void deliver(const SDL_Event& event);
     void deliver(const SDL_WindowEvent& event);
+    void staleMove(const SDL_MouseMotionEvent& motion);
     void press(int x, int y);
     void release(int x, int y);
     Point toShown(int x, int y) const;
@@ -38,6 +41,8 @@ private:
     bool focused_ = true;  ///< Without a window manager the focus may never be reported at all.
     bool minimised_ = false;
     bool staleButton_ = false;  ///< SDL believes the button held that was let go while the window was hidden.
+    std::optional<std::pair<int, int>>
+        leftAt_;  ///< Where a drag that SDL has not seen pressed left the window.
 };
 
 }  // namespace fizzwick

@@ -210,15 +210,18 @@ struct Touched : WindowOnScreen {
 // that gives it the focus back is such a press too), and a drag must be pressed where it first moved.
 TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
     enum class Back { Focused, FocusedThenLeft, FocusedByTheClick, Unfocused };
+    enum class Gesture { Click, Drag, DragOutAtOnce };
     struct Case {
         Back back;
-        bool drags;
+        Gesture gesture;
         const char* name;
     };
-    for (const Case& given : {Case{Back::Focused, false, "click"}, Case{Back::Focused, true, "drag"},
-                              Case{Back::FocusedThenLeft, false, "click after the focus went elsewhere"},
-                              Case{Back::FocusedByTheClick, false, "click that brings the focus back"},
-                              Case{Back::Unfocused, false, "click on a window shown without the focus"}}) {
+    for (const Case& given :
+         {Case{Back::Focused, Gesture::Click, "click"}, Case{Back::Focused, Gesture::Drag, "drag"},
+          Case{Back::Focused, Gesture::DragOutAtOnce, "drag whose first move leaves"},
+          Case{Back::FocusedThenLeft, Gesture::Click, "click after the focus went elsewhere"},
+          Case{Back::FocusedByTheClick, Gesture::Click, "click that brings the focus back"},
+          Case{Back::Unfocused, Gesture::Click, "click on a window shown without the focus"}}) {
         SCOPED_TRACE(given.name);
         Touched on;
         // The button goes down over the window, which is then put away (a window manager unmaps it as it
@@ -244,10 +247,18 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
 
         on.presses.clear();
         on.releases = 0;
-        onTheWindow(on.display, {"mousemove", "--window", "%1", "40", "60"});
+        const int startX = given.gesture == Gesture::DragOutAtOnce ? 316 : 40;
+        onTheWindow(on.display, {"mousemove", "--window", "%1", std::to_string(startX), "60"});
         // As a window manager gives the focus to the window clicked, before the game reads the click.
         if (given.back == Back::FocusedByTheClick) onTheWindow(on.display, {"windowfocus", "--sync", "%1"});
-        if (given.drags) {
+        if (given.gesture == Gesture::DragOutAtOnce) {
+            // Its first move, read after the pointer has left, comes from outside.
+            onTheWindow(on.display, {"mousedown", "1", "mousemove", "--window", "%1", "400", "60"});
+            for (int pump = 0; pump < 30; ++pump) on.events.wait(10);
+            onTheWindow(on.display, {"mousemove", "--window", "%1", "200", "300"});
+            ASSERT_TRUE(on.until([&] { return !on.presses.empty(); }));
+            xdotool(on.display, {"mouseup", "1"});
+        } else if (given.gesture == Gesture::Drag) {
             xdotool(on.display, {"mousedown", "1"});
             // The game reads the button's state as each move arrives, as it would while the player drags.
             onTheWindow(on.display, {"mousemove", "--window", "%1", "45", "65"});
@@ -261,6 +272,7 @@ TEST(Window, AfterTheWindowWasHiddenUnderAHeldButtonTheNextClickOrDragCounts) {
         ASSERT_EQ(on.presses.size(), 1U);
         const Point window = on.window.view().toWindow.map(on.presses.front());
         EXPECT_LT(window.y, 70) << "the press stands where the drag first moved, not where it ended";
+        EXPECT_GT(window.x, startX - 20);
         EXPECT_TRUE(on.until([&] { return on.inForeground(); }));
     }
 }
