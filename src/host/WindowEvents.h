@@ -41,8 +41,8 @@ private:
     bool focused_ = true;  ///< Without a window manager the focus may never be reported at all.
     bool minimised_ = false;
     bool staleButton_ = false;  ///< SDL believes the button held that was let go while the window was hidden.
-    std::optional<std::pair<int, int>>
-        leftAt_;  ///< Where a drag that SDL has not seen pressed left the window.
+    /// Where a drag that SDL has not seen pressed left the window.
+    std::optional<std::pair<int, int>> leftAt_;
 };
 
 }  // namespace fizzwick
