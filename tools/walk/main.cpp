@@ -37,6 +37,8 @@ bool passes(const walk::Play& play, const Options& options, const std::string& s
     ContactSheet sheet;
     bool passed = true;
     try {
+        // Such a play would pass whatever the game did.
+        if (!play.checksSomething()) throw std::runtime_error("checks nothing: end it with an 'expect'");
         if (play.stage() >= 0) discardSave(options.game.dataDir);
         walk::Player player(play, options.game);
         if (!options.sheets.empty()) player.recordInto(sheet);

@@ -63,6 +63,11 @@ int Play::stage() const {
     return line == steps.end() ? -1 : line->number(1);
 }
 
+bool Play::checksSomething() const {
+    return std::ranges::any_of(
+        steps, [](const Step& step) { return step.verb() == "expect" || step.verb() == "await"; });
+}
+
 std::map<int, std::vector<Play>> readStagePlays(const std::filesystem::path& folder) {
     std::map<int, std::vector<Play>> plays;
     for (const auto& file :

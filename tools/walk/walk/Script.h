@@ -29,6 +29,8 @@ struct Play {
 
     /// The class number in its `stage` line; -1 without one.
     int stage() const;
+    /// Whether a step can fail it for what the game does: an `expect`, or an `await` that times out.
+    bool checksSomething() const;
     bool endsWith(std::string_view words) const {
         return !steps.empty() && steps.back().text().starts_with(words);
     }
