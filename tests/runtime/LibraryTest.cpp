@@ -34,6 +34,17 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{puppet: doll, pose: fly}]\ndoll: {bones: {hip: {}}}", "",
          "clips.yaml:2: t/doll does not know 'fly'"},
         {"  children: [{use: disc}\n  frames: 2", "", "clips.yaml:3: "},
+        // The parser would let the last of two keys win.
+        {"  frames: 2\n  cues: {1: stop, 1: [stop]}", "", "clips.yaml:3: '1' stands twice"},
+        // The drawing library paints a colour it cannot read black, and an unquoted # begins a comment.
+        {"  children: [{use: disc, fill: \"#12\"}]", "", "clips.yaml:2: expected a colour such as"},
+        {"  children:\n    - use: disc\n      color: #F0524F", "", "clips.yaml:4: expected a colour such as"},
+        {"  children: [{use: disc, line: thick}]", "", "clips.yaml:2: 'thick' is not a number"},
+        {"  children: [{puppet: kid}]\ndoll: {bones: {hip: {art: disc}}}\nkid: {like: doll, bones: {hpi: {z: "
+         "2}}}",
+         "", "clips.yaml:4: the bone 'hpi' draws nothing"},
+        {"  children: [{puppet: doll}]\ndoll: {paint: {fill: FFD9B5}, bones: {hip: {art: disc}}}", "",
+         "clips.yaml:3: expected a colour such as"},
         {"  children: [{use: disc}]\ndisc: {}", "", "clips.yaml:3: the name 'disc' is taken by "},
         {"  children: [{use: a}]", "\n<g id=\"a\">\n<use href=\"#b\"/></g>",
          "art.svg:5: there is no drawing or clip 'b'"},

@@ -137,7 +137,7 @@ void readContent(const Value& source, const Scope& scope, ClipDef& owner, ChildD
         allow("puppet line", ACTING_FIELDS);
         child.acting = std::make_unique<Acting>(
             Acting{.puppet = scope.puppet(*puppet), .offbeat = source.line * 29 % 251});
-        if (const Value* line = source.find("line")) child.acting->line = line->text();
+        if (const Value* line = source.find("line")) child.acting->line = line->width();
     } else if (const Value* text = source.find("text")) {
         allow("text size color outline edge align valign width height fit lang");
         child.text = {text->text(), readTextStyle(source)};

@@ -127,7 +127,11 @@ Travel readTravel(const Value& key, int previous, int frames) {
 }  // namespace
 
 Paint readPaint(const Value& source) {
-    return {source.text("fill"), source.text("color"), source.text("line"), source.number("halo", 0)};
+    const Value* fill = source.find("fill");
+    const Value* color = source.find("color");
+    const Value* line = source.find("line");
+    return {fill != nullptr ? fill->paint() : "", color != nullptr ? color->paint() : "",
+            line != nullptr ? line->width() : "", source.number("halo", 0)};
 }
 
 void readMotion(const Value& source, const Scope& scope, int frames, ChildDef& child) {

@@ -20,9 +20,9 @@ public:
             look.art = art->text() == "none" ? nullptr : &scope_.drawing(*art);
         }
         if (const Value* z = source.find("z")) look.z = z->number();
-        if (const Value* fill = source.find("fill")) look.fill = fill->text();
-        if (const Value* color = source.find("color")) look.color = color->text();
-        if (const Value* line = source.find("line")) look.line = line->text();
+        if (const Value* fill = source.find("fill")) look.fill = fill->paint();
+        if (const Value* color = source.find("color")) look.color = color->paint();
+        if (const Value* line = source.find("line")) look.line = line->width();
     }
 
     void readBones(const Value& bones) const {
@@ -84,7 +84,34 @@ public:
         }
     }
 
+    // A puppet like another amends the bones it inherits, and one whose name is misspelt there is a new bone,
+    // which draws nothing, while the bone that was meant stays as it was. A skeleton that others are made
+    // like has bones with nothing in them, for those others to fill.
+    void refuseIdleBones(const Value& bones, std::size_t inherited) const {
+        for (const Value& source : bones.fields()) {
+            const int bone = puppet_.boneIndex(source.key);
+            if (static_cast<std::size_t>(bone) >= inherited && !drawsOrHolds(bone))
+                source.fail("the bone '" + source.key + "' draws nothing and holds no bone; is it misspelt?");
+        }
+    }
+
 private:
+    bool drawsOrHolds(int bone) const {
+        const auto gives = [bone](const std::map<int, Overlay::Change>& changes) {
+            const auto found = changes.find(bone);
+            return found != changes.end() && found->second.look.art.has_value();
+        };
+        const auto overlaysGive = [&](const PuppetDef::Overlays& overlays) {
+            return std::ranges::any_of(overlays,
+                                       [&](const auto& entry) { return gives(entry.second->bones); });
+        };
+        return puppet_.bones[bone].look.art.has_value() ||
+               std::ranges::any_of(puppet_.bones,
+                                   [bone](const auto& other) { return other.parent == bone; }) ||
+               overlaysGive(puppet_.poses) || overlaysGive(puppet_.faces) || overlaysGive(puppet_.views) ||
+               overlaysGive(puppet_.costumes);
+    }
+
     template <class T>
     static T startOf(const Value& source, const PuppetDef::Table<T>& table) {
         const Value* like = source.find("like");
@@ -153,12 +180,15 @@ PuppetDef readPuppet(const Value& source, const Scope& scope, const std::string&
         paint->allowOnly({"fill color line"});
         reader.amendLook(*paint, puppet.paint);
     }
-    if (const Value* bones = source.find("bones")) reader.readBones(*bones);
+    const std::size_t inherited = puppet.bones.size();
+    const Value* bones = source.find("bones");
+    if (bones != nullptr) reader.readBones(*bones);
     reader.readOverlays(source.find("poses"), puppet.poses);
     reader.readOverlays(source.find("faces"), puppet.faces);
     reader.readOverlays(source.find("views"), puppet.views);
     reader.readOverlays(source.find("costumes"), puppet.costumes);
     if (const Value* cycles = source.find("cycles")) reader.readCycles(*cycles);
+    if (bones != nullptr && like != nullptr) reader.refuseIdleBones(*bones, inherited);
     return puppet;
 }
 

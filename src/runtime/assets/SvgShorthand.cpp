@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/core/Color.h"
+
 namespace fizzwick {
 namespace {
 
@@ -13,13 +15,6 @@ bool isShape(pugi::xml_node node) {
     constexpr std::array<std::string_view, 7> SHAPES{"path",    "rect",     "circle", "ellipse",
                                                      "polygon", "polyline", "line"};
     return std::ranges::count(SHAPES, node.name()) != 0;
-}
-
-bool isPaint(std::string_view value) {
-    const auto hex = [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)) != 0; };
-    if (value.starts_with('#') && (value.size() == 4 || value.size() == 7))
-        return std::ranges::all_of(value.substr(1), hex);
-    return value == "none" || value == "currentColor" || (value.starts_with("url(#") && value.ends_with(')'));
 }
 
 /// A shape's outline as path data.

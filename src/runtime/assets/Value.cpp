@@ -85,6 +85,8 @@ private:
             value.key = parent.key->text();
             value.line = parent.key->line;
             parent.key.reset();
+            // The parser lets the last of two keys win, and what it hides is as likely the one meant.
+            if (parent.value.find(value.key) != nullptr) value.fail("'" + value.key + "' stands twice");
         }
         parent.value.members.push_back(std::move(value));
     }
@@ -158,6 +160,17 @@ Color Value::color() const {
     return *parsed;
 }
 
+const std::string& Value::paint() const {
+    // An unquoted # begins a comment, which leaves the colour empty.
+    if (!isPaint(text())) fail("expected a colour such as \"#3B2440\", in quotes, or none");
+    return scalar;
+}
+
+const std::string& Value::width() const {
+    number();
+    return scalar;
+}
+
 Point Value::point() const {
     if (!isList() || members.size() != 2) fail("expected [x, y]");
     return {members[0].number(), members[1].number()};
@@ -206,7 +219,6 @@ void Value::allowOnly(std::initializer_list<std::string_view> lists) const {
         if (std::ranges::none_of(lists, [&](std::string_view names) { return listed(names, field.key); })) {
             field.fail("'" + field.key + "' has no meaning here");
         }
-        if (find(field.key) != &field) field.fail("'" + field.key + "' stands twice");
     }
 }
 

@@ -40,6 +40,9 @@ struct Value {
     int keyAsInteger() const;
     bool flag() const;
     Color color() const;
+    /// A paint as a drawing takes it (`isPaint`), or a line's width: each as written.
+    const std::string& paint() const;
+    const std::string& width() const;
     Point point() const;
     Rect rect() const;
     /// A list's items; anything else is a list of one.
@@ -51,7 +54,8 @@ struct Value {
     double number(std::string_view field, double otherwise) const;
     std::string text(std::string_view field) const;
     bool flag(std::string_view field, bool otherwise) const;
-    /// Refuses a field that is in none of the lists of space-separated names, or that stands twice.
+    /// Refuses a field that is in none of the lists of space-separated names. (Parsing refuses a key that
+    /// stands twice in any map.)
     void allowOnly(std::initializer_list<std::string_view> lists) const;
 };
 

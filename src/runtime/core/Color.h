@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace fizzwick {
 
 /// 0xRRGGBB.
 using Color = std::uint32_t;
+
+/// Whether a drawing's paint reads as meant: #RGB, #RRGGBB, none, currentColor or url(#name). The drawing
+/// library paints what it cannot read black, or not at all.
+bool isPaint(std::string_view text);
 
 /// Each channel becomes channel * multiplier + offset, on a scale of 0 to 255.
 struct ColorTransform {
