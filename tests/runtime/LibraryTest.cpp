@@ -34,6 +34,8 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{puppet: doll, pose: fly}]\ndoll: {bones: {hip: {}}}", "",
          "clips.yaml:2: t/doll does not know 'fly'"},
         {"  children: [{use: disc}\n  frames: 2", "", "clips.yaml:3: "},
+        {"  children:\n\t- {use: disc}", "",
+         "clips.yaml:3: illegal block entry: indent with spaces, not a tab"},
         // The parser would let the last of two keys win.
         {"  frames: 2\n  cues: {1: stop, 1: [stop]}", "", "clips.yaml:3: '1' stands twice"},
         // The drawing library paints a colour it cannot read black, and an unquoted # begins a comment.

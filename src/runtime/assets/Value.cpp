@@ -53,21 +53,7 @@ private:
     void close() {
         Open closed = std::move(open_.back());
         open_.pop_back();
-        mergeInherited(closed.value);
         finish(std::move(closed.value), closed.anchor);
-    }
-
-    // `<<: *anchor` brings in the fields that the map does not give itself.
-    static void mergeInherited(Value& map) {
-        const Value* merge = map.find("<<");
-        if (merge == nullptr) return;
-        const Value sources = *merge;
-        std::erase_if(map.members, [](const Value& field) { return field.key == "<<"; });
-        for (const Value* source : sources.items()) {
-            for (const Value& field : source->fields()) {
-                if (map.find(field.key) == nullptr) map.members.push_back(field);
-            }
-        }
     }
 
     void finish(Value value, YAML::anchor_t anchor) {
@@ -113,6 +99,16 @@ bool listed(std::string_view names, std::string_view name) {
     return false;
 }
 
+// The parser's word for a tab that indents an item does not name the tab, which the eye does not see.
+std::string tabInIndent(const std::string& text, int line) {
+    std::istringstream lines(text);
+    std::string found;
+    for (int at = 0; at <= line && std::getline(lines, found); ++at) {
+    }
+    const std::size_t indent = found.find_first_not_of(" \t");
+    return found.substr(0, indent).find('\t') != std::string::npos ? ": indent with spaces, not a tab" : "";
+}
+
 }  // namespace
 
 Value Value::parse(const std::string& text, const std::string& file) {
@@ -121,7 +117,7 @@ Value Value::parse(const std::string& text, const std::string& file) {
         std::istringstream in(text);
         YAML::Parser(in).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw SourceError({file, error.mark.line + 1}, error.msg);
+        throw SourceError({file, error.mark.line + 1}, error.msg + tabInIndent(text, error.mark.line));
     }
     return std::move(builder.result);
 }
