@@ -3,6 +3,7 @@
 
 #include "framework/data/Pro.h"
 #include "framework/data/StatusManager.h"
+#include "runtime/core/Files.h"
 #include "storage/SaveFolder.h"
 #include "support/Fixtures.h"
 #include "support/ShippedGame.h"
@@ -15,9 +16,10 @@ class Progress : public SaveFolder {
 protected:
     Progress() {
         create_directory(assets.path() / "tables");
-        table("ItemTable", "AME\n\nKEY\nAME\n");
+        // Some editors begin a file with a byte-order mark.
+        table("ItemTable", "\uFEFFAME\n\nKEY\nAME\n");
         table("StageTable", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\nf\r\ng\r\nh");
-        table("StageCustomTable", "1\n\n2\n3\n4\n5\n6\n7\n");
+        table("StageCustomTable", "\uFEFF1\n\n2\n3\n4\n5\n6\n7\n");
         table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n");
         table("CollectionTable", "0,first,1,2,hint\n2,two@lines,,3,1,look\n0,third,2,0,hint\n\n");
         pro._init();
@@ -83,6 +85,7 @@ TEST_F(Tables, HaveAFixedAnswerForWhatIsNotThere) {
 }
 
 TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
+    using namespace std::string_literals;
     struct Case {
         std::string table;
         std::string text;
@@ -97,10 +100,14 @@ TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
              {"StageCustomTable", "1\n2\n3\n1\n4\n5\n6\n7\n", ".txt:4: class 1 is given twice"},
              {"StageCustomTable", "0\n1\n2\n3\n4\n5\n7\n6\n",
               ".txt:8: the last place must hold the last class, 7"},
+             {"StageTable", "a\nb\n\xC4\xE3\n", ".txt:3: this is not UTF-8 text"},
+             {"ItemTable", "\xFF\xFEK\0E\0Y\0"s, ".txt:1: this is not UTF-8 text"},
          }) {
+        const std::string good = readFile(assets.path() / "tables" / (name + ".txt")).value();
         table(name, text);
         EXPECT_THAT([&] { pro._init(); },
                     testing::ThrowsMessage<SourceError>(testing::HasSubstr(name + fault)));
+        table(name, good);
     }
 }
 

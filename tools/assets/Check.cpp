@@ -50,8 +50,15 @@ Calls checkEntry(const Library::Entry& listed, Faults& faults) {
 }
 
 void checkGlyphs(const std::filesystem::path& file, Faults& faults) {
-    std::istringstream lines(readFile(file).value_or(""));
+    const std::string text = readFile(file).value_or("");
     SourcePlace place{file.string()};
+    // Once, at the line where it begins, rather than as a missing glyph on every line of another encoding.
+    if (const std::size_t length = utf8TextLength(text); length < text.size()) {
+        place.line = static_cast<int>(std::ranges::count(text.substr(0, length), '\n')) + 1;
+        faults.add(place, NOT_UTF8_TEXT);
+        return;
+    }
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         ++place.line;
         std::erase_if(line, [](unsigned char byte) { return byte < 0x80; });

@@ -6,6 +6,7 @@
 #include "framework/util/MyFuncs.h"
 #include "framework/util/Split.h"
 #include "runtime/assets/Library.h"
+#include "runtime/core/Files.h"
 
 namespace fizzwick {
 namespace {
@@ -27,10 +28,26 @@ std::string fileOf(const std::string& table) {
     return "tables/" + table + ".txt";
 }
 
-/// Editors end lines in different ways, and end the last line too, which makes no further row.
+[[noreturn]] void failRow(const Library& library, const std::string& table, std::size_t row,
+                          const std::string& cause) {
+    throw SourceError({(library.root() / fileOf(table)).string(), static_cast<int>(row) + 1}, cause);
+}
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+/// Editors end lines in different ways, and end the last line too, which makes no further row. Some begin
+/// a UTF-8 file with a byte-order mark, which is no part of the first row.
 Lines linesOf(const Library& library, const std::string& table) {
-    const std::string text = MyFuncs::replaceAll(library.readText(fileOf(table)), "\r\n", "\r");
-    Lines lines = split(MyFuncs::replaceAll(text, "\n", "\r"), '\r');
+    std::string text = library.readText(fileOf(table));
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+    text = MyFuncs::replaceAll(MyFuncs::replaceAll(text, "\r\n", "\r"), "\n", "\r");
+    // A table saved in another encoding would otherwise be read as rows of nonsense.
+    const std::size_t length = utf8TextLength(text);
+    if (length < text.size()) {
+        failRow(library, table, static_cast<std::size_t>(std::ranges::count(text.substr(0, length), '\r')),
+                NOT_UTF8_TEXT);
+    }
+    Lines lines = split(text, '\r');
     if (lines.back().empty()) lines.pop_back();
     return lines;
 }
@@ -57,11 +74,6 @@ template <class T>
 T rowOr(const std::vector<T>& table, int index, T fallback) {
     const T* row = rowAt(table, index);
     return row != nullptr ? *row : fallback;
-}
-
-[[noreturn]] void failRow(const Library& library, const std::string& table, std::size_t row,
-                          const std::string& cause) {
-    throw SourceError({(library.root() / fileOf(table)).string(), static_cast<int>(row) + 1}, cause);
 }
 
 }  // namespace

@@ -27,7 +27,46 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(handle);
 }
 
+/// The length of the UTF-8 sequence that begins at `at`, or 0 if none does.
+std::size_t sequenceAt(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
+    const unsigned lead = byte(at);
+    if (lead < 0x80U) return lead == 0 ? 0 : 1;
+    // The bounds of the second byte rule out overlong forms, surrogates and code points past U+10FFFF.
+    unsigned low = 0x80U;
+    unsigned high = 0xBFU;
+    std::size_t length = 0;
+    if (lead >= 0xC2U && lead <= 0xDFU) {
+        length = 2;
+    } else if (lead >= 0xE0U && lead <= 0xEFU) {
+        length = 3;
+        if (lead == 0xE0U) low = 0xA0U;
+        if (lead == 0xEDU) high = 0x9FU;
+    } else if (lead >= 0xF0U && lead <= 0xF4U) {
+        length = 4;
+        if (lead == 0xF0U) low = 0x90U;
+        if (lead == 0xF4U) high = 0x8FU;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t next = at + 2; next < at + length; ++next) {
+        if ((byte(next) & 0xC0U) != 0x80U) return 0;
+    }
+    return length;
+}
+
 }  // namespace
+
+std::size_t utf8TextLength(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = sequenceAt(bytes, at);
+        if (length == 0) break;
+        at += length;
+    }
+    return at;
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;

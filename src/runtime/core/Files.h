@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@ namespace fizzwick {
 
 /// The whole file, or nothing if it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// How many bytes from the start are UTF-8 text: all of them in a text file. A NUL ends the text too, since
+/// no text file holds one, while UTF-16 and pictures are full of them.
+std::size_t utf8TextLength(std::string_view bytes);
+/// What readers of text say where `utf8TextLength` stops short.
+inline constexpr const char* NOT_UTF8_TEXT = "this is not UTF-8 text; save the file as UTF-8";
 
 /// Replaces the file so that a crash at any moment leaves either the old bytes or the new ones.
 /// Answers false, leaving the old file, if that fails.
