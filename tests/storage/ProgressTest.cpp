@@ -100,6 +100,9 @@ TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
              {"StageCustomTable", "1\n2\n3\n1\n4\n5\n6\n7\n", ".txt:4: class 1 is given twice"},
              {"StageCustomTable", "0\n1\n2\n3\n4\n5\n7\n6\n",
               ".txt:8: the last place must hold the last class, 7"},
+             {"StageCustomTable", "0\nx\n", ".txt:2: the class 'x' is not a number"},
+             {"CollectionTable", "0,a,1,2,b\nfour,a,1,2,b\n", ".txt:2: the stage 'four' is not a number"},
+             {"CollectionTable", "0,a,二,2,b\n", ".txt:1: the rarity '二' is not a number"},
              {"StageTable", "a\nb\n\xC4\xE3\n", ".txt:3: this is not UTF-8 text"},
              {"ItemTable", "\xFF\xFEK\0E\0Y\0"s, ".txt:1: this is not UTF-8 text"},
          }) {

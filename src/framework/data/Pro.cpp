@@ -1,6 +1,7 @@
 #include "framework/data/Pro.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/storage/SaveValue.h"
 #include "framework/util/MyFuncs.h"
@@ -61,7 +62,11 @@ Lines cellsOf(const std::string& line) {
     return withoutEmpty(split(MyFuncs::replaceAll(line, CHAR_ENTER, "\r"), ','));
 }
 
-int integerOf(const std::string& cell) {
+/// An empty cell is 0, as it always was; text that is no number is refused rather than read as 0.
+int numberIn(const Library& library, const std::string& table, std::size_t row, const std::string& what,
+             const std::string& cell) {
+    if (!std::isfinite(SaveValue(cell).toNumber()))
+        failRow(library, table, row, "the " + what + " '" + cell + "' is not a number");
     return SaveValue(cell).toInt();
 }
 
@@ -90,7 +95,7 @@ void Pro::_init() {
 void Pro::readOrder() {
     order_.clear();
     for (const std::string& line : linesOf(library_, "StageCustomTable")) {
-        const int classNo = integerOf(line);
+        const int classNo = numberIn(library_, "StageCustomTable", order_.size(), "class", line);
         if (rowAt(stageNames_, classNo) == nullptr || rowAt(hints_, classNo) == nullptr) {
             failRow(library_, "StageCustomTable", order_.size(),
                     "class " + line + " has no name or no hints");
@@ -124,7 +129,10 @@ void Pro::readCards() {
             failRow(library_, "CollectionTable", cards_.size(),
                     "a card has five cells: stage, title, rarity, type, hint");
         }
-        const int stage = integerOf(cells[COLLECTION_COLUMN_STAGENO]);
+        const auto numberAt = [&](CardColumn column, const char* what) {
+            return numberIn(library_, "CollectionTable", cards_.size(), what, cells[column]);
+        };
+        const int stage = numberAt(COLLECTION_COLUMN_STAGENO, "stage");
         if (rowAt(groups_, stage) == nullptr) {
             failRow(library_, "CollectionTable", cards_.size(), "there is no stage " + std::to_string(stage));
         }
@@ -132,8 +140,8 @@ void Pro::readCards() {
         cards_.push_back({.stage = stage,
                           .index = static_cast<int>(group.size()),
                           .title = cells[COLLECTION_COLUMN_TITLE],
-                          .rarity = integerOf(cells[COLLECTION_COLUMN_RARE]),
-                          .type = integerOf(cells[COLLECTION_COLUMN_TYPE]),
+                          .rarity = numberAt(COLLECTION_COLUMN_RARE, "rarity"),
+                          .type = numberAt(COLLECTION_COLUMN_TYPE, "type"),
                           .hint = cells[COLLECTION_COLUMN_HINT]});
         group.push_back(COLLECTION_NUM() - 1);
     }
