@@ -16,11 +16,11 @@ class Progress : public SaveFolder {
 protected:
     Progress() {
         create_directory(assets.path() / "tables");
-        // Some editors begin a file with a byte-order mark.
+        // Some editors begin a file with a byte-order mark, and end it with blank lines.
         table("ItemTable", "\uFEFFAME\n\nKEY\nAME\n");
         table("StageTable", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\nf\r\ng\r\nh");
         table("StageCustomTable", "\uFEFF1\n\n2\n3\n4\n5\n6\n7\n");
-        table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n");
+        table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n\n\n");
         table("CollectionTable", "0,first,1,2,hint\n2,two@lines,,3,1,look\n0,third,2,0,hint\n\n");
         pro._init();
     }
@@ -103,6 +103,15 @@ TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
              {"StageCustomTable", "0\nx\n", ".txt:2: the class 'x' is not a number"},
              {"CollectionTable", "0,a,1,2,b\nfour,a,1,2,b\n", ".txt:2: the stage 'four' is not a number"},
              {"CollectionTable", "0,a,二,2,b\n", ".txt:1: the rarity '二' is not a number"},
+             // Where the three tables of stages disagree, the one that differs from the other two is named.
+             {"StageTable", "a\nb\nc\nd\ne\nf\ng\n",
+              ".txt:8: class 7 has no name; the hints and the order hold 8"},
+             {"StageTable", "a\nb\n\nd\ne\nf\ng\nh\n", ".txt:3: a blank line, which moves each name below"},
+             {"StageTable", "a\nb\nc\nd\ne\nf\ng\nh\ni\n", ".txt:9: a name past the last class"},
+             {"HintTable", "-\n-\n-\n-\n-\n-\n-\n",
+              ".txt:8: class 7 has no hints; the names and the order hold 8"},
+             {"HintTable", "-\n\n-\n-\n-\n-\n-\n-\n-\n", ".txt:2: a blank line, which moves the hints below"},
+             {"HintTable", "-\n-\n-\n-\n-\n-\n-\n-\n-\n", ".txt:9: hints past the last class"},
              {"StageTable", "a\nb\n\xC4\xE3\n", ".txt:3: this is not UTF-8 text"},
              {"ItemTable", "\xFF\xFEK\0E\0Y\0"s, ".txt:1: this is not UTF-8 text"},
          }) {

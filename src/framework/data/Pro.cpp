@@ -85,16 +85,62 @@ T rowOr(const std::vector<T>& table, int index, T fallback) {
 
 void Pro::_init() {
     items_ = withoutEmpty(linesOf(library_, "ItemTable"));
-    stageNames_ = withoutEmpty(linesOf(library_, "StageTable"));
+    const Lines nameLines = linesOf(library_, "StageTable");
+    stageNames_ = withoutEmpty(nameLines);
     hints_.clear();
     for (const std::string& line : linesOf(library_, "HintTable")) hints_.push_back(cellsOf(line));
-    readOrder();
+    const Lines places = linesOf(library_, "StageCustomTable");
+    matchClassCounts(nameLines, places.size());
+    readOrder(places);
     readCards();
 }
 
-void Pro::readOrder() {
+// The names, the hints and the order each have a line a class. Where one of them disagrees with the other
+// two, that is the table that was edited: name it, rather than the class that first lacks something.
+void Pro::matchClassCounts(const Lines& nameLines, std::size_t places) const {
+    const std::size_t names = stageNames_.size();
+    std::size_t hints = hints_.size();
+    // Like the last line's end, blank lines after the last row make no further rows.
+    while (hints > 0 && hints_[hints - 1].empty()) --hints;
+    if (names == hints) return;
+    const auto firstBlank = [](const auto& rows) {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(rows, [](const auto& row) { return row.empty(); }) - rows.begin());
+    };
+    const std::string classes = std::to_string(places) + " classes";
+    if (hints == places) {
+        if (names < places) {
+            // The names skip blank lines, so one of them moves every name below it.
+            if (const std::size_t line = firstBlank(nameLines); line < names) {
+                failRow(library_, "StageTable", line,
+                        "a blank line, which moves each name below it onto the class above");
+            }
+            failRow(
+                library_, "StageTable", names,
+                "class " + std::to_string(names) + " has no name; the hints and the order hold " + classes);
+        }
+        failRow(library_, "StageTable", places,
+                "a name past the last class; the hints and the order hold " + classes);
+    }
+    if (names == places) {
+        if (hints < names) {
+            failRow(
+                library_, "HintTable", hints,
+                "class " + std::to_string(hints) + " has no hints; the names and the order hold " + classes);
+        }
+        // A blank line is a class without hints, so an extra one shifts the hints below it.
+        if (const std::size_t line = firstBlank(hints_); line < names) {
+            failRow(library_, "HintTable", line,
+                    "a blank line, which moves the hints below it onto the next class");
+        }
+        failRow(library_, "HintTable", places,
+                "hints past the last class; the names and the order hold " + classes);
+    }
+}
+
+void Pro::readOrder(const Lines& places) {
     order_.clear();
-    for (const std::string& line : linesOf(library_, "StageCustomTable")) {
+    for (const std::string& line : places) {
         const int classNo = numberIn(library_, "StageCustomTable", order_.size(), "class", line);
         if (rowAt(stageNames_, classNo) == nullptr || rowAt(hints_, classNo) == nullptr) {
             failRow(library_, "StageCustomTable", order_.size(),

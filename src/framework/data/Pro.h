@@ -69,7 +69,8 @@ private:
         std::string hint;
     };
 
-    void readOrder();
+    void matchClassCounts(const std::vector<std::string>& nameLines, std::size_t places) const;
+    void readOrder(const std::vector<std::string>& places);
     void readCards();
     const Card& cardAt(int card) const;
 
