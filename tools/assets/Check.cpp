@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "CueCheck.h"
@@ -123,6 +124,44 @@ void checkHints(const Pro& tables, Faults& faults) {
     }
 }
 
+// The collection draws a card's frame and marks by these numbers, and shows some frame for any number.
+void checkCardNumbers(const Pro& tables, Faults& faults) {
+    for (int card = 0; card < tables.COLLECTION_NUM(); ++card) {
+        const int rarity = tables.getCollectionRare(card);
+        const int type = tables.getCollectionType(card);
+        if (rarity < Pro::COLLECTION_RARE_1 || rarity > Pro::COLLECTION_RARE_3) {
+            faults.add(tableRow("CollectionTable", card),
+                       "the rarity is 1, 2 or 3, not " + std::to_string(rarity));
+        }
+        if (type < Pro::COLLECTION_TYPE_ITEM || type > Pro::COLLECTION_TYPE_CLEAR) {
+            faults.add(tableRow("CollectionTable", card),
+                       "the type is 0 (item), 1 (game over) or 2 (clear), not " + std::to_string(type));
+        }
+    }
+}
+
+// A second line of the same item would hold a picture and a number that no stage could ever give.
+void checkItems(const Pro& tables, Faults& faults) {
+    for (int item = 0; item < tables.ITEM_NUM(); ++item) {
+        const int first = tables.getItemNo(tables.getItemName(item));
+        if (first != item) {
+            faults.add(tableRow("ItemTable", item),
+                       tables.getItemName(item) + " is on line " + std::to_string(first + 1) + " already");
+        }
+        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, tableRow("ItemTable", item), faults);
+    }
+}
+
+/// A card picture that no row asks for most likely lost its row, and with it the card that its stage gives.
+void checkUnaskedCards(const std::set<std::string>& asked, Faults& faults) {
+    constexpr std::string_view CARD = "IMG_ZUKAN_";
+    for (const Library::Entry* entry : gameLibrary().entries()) {
+        const std::string name = entry->name.substr(entry->name.rfind('/') + 1);
+        if (name.starts_with(CARD) && !asked.contains(name))
+            faults.add(entry->place, "no row of the collection table asks for the card picture " + name);
+    }
+}
+
 // Whatever the tables promise must be there.
 void checkTables(Faults& faults) {
     // Without it the game starts on its error page, which no check of the tables would see.
@@ -135,17 +174,22 @@ void checkTables(Faults& faults) {
         faults.attempt([&] { rig.audio.open(sound.symbol)->play(0, 0, {}); });
     }
     checkHints(tables, faults);
-    for (int item = 0; item < tables.ITEM_NUM(); ++item)
-        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, tableRow("ItemTable", item), faults);
+    checkCardNumbers(tables, faults);
+    checkItems(tables, faults);
     // An icon goes by the class number and a card by the select number; either runs over every stage.
+    std::set<std::string> cards;
     for (int stage = 0; stage < tables.STAGE_NUM(); ++stage) {
         checkPicture("IMG_StageIcon" + std::to_string(stage), 200, 200, tableRow("StageTable", stage),
                      faults);
         for (int card = 0; card < tables.getStageCollectionNum(stage); ++card) {
-            checkPicture("IMG_ZUKAN_" + std::to_string(stage + 1) + '_' + std::to_string(card + 1), 240, 280,
-                         tableRow("CollectionTable", tables.getCollectionNo(stage, card)), faults);
+            const std::string picture =
+                "IMG_ZUKAN_" + std::to_string(stage + 1) + '_' + std::to_string(card + 1);
+            checkPicture(picture, 240, 280, tableRow("CollectionTable", tables.getCollectionNo(stage, card)),
+                         faults);
+            cards.insert(picture);
         }
     }
+    checkUnaskedCards(cards, faults);
 }
 
 /// Waits for the scene that has been asked for, and strikes off the calls that something in it answers.

@@ -1,0 +1,38 @@
+# Damages a copy of the assets as an author might, in several places at once, and expects the check to name
+# each fault at its file and line, once.
+# cmake -DCHECK=<fizzwick-assets> -DASSETS=<assets folder> -DCOPY=<scratch folder> -P damaged-assets.cmake
+file(REMOVE_RECURSE ${COPY})
+file(COPY ${ASSETS}/ DESTINATION ${COPY})
+
+function(damage file from to)
+  file(READ ${COPY}/${file} text)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} no longer holds '${from}'")
+  endif()
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE ${COPY}/${file} "${text}")
+endfunction()
+
+set(faults
+    "tables/CollectionTable.txt:1: the type is 0 \\(item\\), 1 \\(game over\\) or 2 \\(clear\\), not 3"
+    "tables/CollectionTable.txt:14: the rarity is 1, 2 or 3, not 4"
+    "stages/04/cards.yaml:18: no row of the collection table asks for the card picture IMG_ZUKAN_6_2"
+    "tables/ItemTable.txt:70: BALL1 is on line 3 already"
+    "notes.txt:2: this is not UTF-8 text")
+damage(tables/CollectionTable.txt "0,落汤鸡,1,1," "0,落汤鸡,1,3,")
+damage(tables/CollectionTable.txt "4,时间管理大师,2,2," "4,时间管理大师,4,2,")
+damage(tables/CollectionTable.txt "5,一见钟情,2,2,帮半人马备齐礼物，@找到心上人。\n" "")
+file(APPEND ${COPY}/tables/ItemTable.txt "BALL1\n")
+# Notes saved in another encoding, GBK here.
+string(ASCII 196 227 186 195 gbk)
+file(WRITE ${COPY}/notes.txt "notes\n${gbk}\n${gbk}\n")
+
+set(ENV{FIZZWICK_ASSETS} ${COPY})
+execute_process(COMMAND ${CHECK} check OUTPUT_VARIABLE out ERROR_VARIABLE out)
+list(LENGTH faults count)
+foreach(fault IN LISTS faults "assets checked, ${count} faults")
+  if(NOT out MATCHES "${fault}")
+    message(FATAL_ERROR "the check did not say '${fault}':\n${out}")
+  endif()
+endforeach()
