@@ -11,10 +11,18 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Groups inside groups, `depth` of them.
+std::string nested(int depth) {
+    std::string groups;
+    for (int i = 0; i < depth; ++i) groups += "<g>";
+    for (int i = 0; i < depth; ++i) groups += "</g>";
+    return groups;
+}
+
 TEST(Library, NamesFileLineAndCauseOfAFault) {
     struct Case {
         const char* yaml;  // From line 2.
-        const char* svg;
+        std::string svg;
         const char* message;
     };
     const std::vector<Case> cases{
@@ -60,6 +68,9 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: 'stroke' must be a colour such as"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" data-shadow=\"9\"/></g>",
          "art.svg:4: there is no data-shadow"},
+        // Deep enough to run a copy that did not count out of stack.
+        {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
+         "art.svg:4: elements nest more than 256 deep"},
     };
     for (const Case& each : cases) {
         Sandbox box(std::string("bad:\n") + each.yaml, std::string(Sandbox::SHAPES) + each.svg);

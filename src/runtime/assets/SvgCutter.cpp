@@ -28,6 +28,16 @@ void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
 // Room for an outline that the element inherits from where it is used.
 constexpr double FENCE_MARGIN = 24;
 
+// The drawing library reads no element inside more others than this, counting the <svg> that the cut is
+// drawn in. Far deeper still, copying would run out of stack before it could say so.
+constexpr int DEEPEST = 256;
+
+int depthOf(pugi::xml_node node) {
+    int depth = 0;
+    for (; node.parent(); node = node.parent()) ++depth;
+    return depth;
+}
+
 bool needsLayer(pugi::xml_node node) {
     const std::string_view name = node.name();
     return (name == "g" || name == "use") && !node.attribute("opacity").empty();
@@ -60,6 +70,11 @@ private:
         if (const std::string fault = shorthandFault(from.node); !fault.empty())
             throw SourceError(from.file.placeOf(from.node), fault);
         if (fencing_ && needsLayer(from.node)) into = fence(from, into);
+        if (depthOf(into) + 1 > DEEPEST) {
+            throw SourceError(
+                from.file.placeOf(from.node),
+                "elements nest more than " + std::to_string(DEEPEST) + " deep, which cannot be drawn");
+        }
         pugi::xml_node made = into.append_child(from.node.name());
         for (const pugi::xml_attribute attribute : from.node.attributes()) {
             const std::string name = attribute.name();
