@@ -68,6 +68,10 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: 'stroke' must be a colour such as"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" data-shadow=\"9\"/></g>",
          "art.svg:4: there is no data-shadow"},
+        {"  children: [{use: a}]", "\n<g id=\"a\" data-box=\"0 0 0 0\"><circle r=\"9\"/></g>",
+         "art.svg:4: data-box is \"x y width height\", a box within 4000"},
+        {"  children: [{use: a}]", "\n<g id=\"a\" data-box=\"0 0 84000000 9\"><circle r=\"9\"/></g>",
+         "art.svg:4: data-box is"},
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
          "art.svg:4: elements nest more than 256 deep"},

@@ -25,6 +25,16 @@ void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
     }
 }
 
+// A drawing's ink is looked for this far round its origin, and a box reaches no farther.
+constexpr double LARGEST_BOX = 4000;
+
+// An empty box would leave the drawing blank, and an enormous one black, as no bitmap of it can be made.
+bool isFair(const Rect& box) {
+    const Rect anywhere{-LARGEST_BOX, -LARGEST_BOX, 2 * LARGEST_BOX, 2 * LARGEST_BOX};
+    return !box.empty() && anywhere.contains({box.x, box.y}) &&
+           anywhere.contains({box.right(), box.bottom()});
+}
+
 // Room for an outline that the element inherits from where it is used.
 constexpr double FENCE_MARGIN = 24;
 
@@ -164,8 +174,10 @@ std::shared_ptr<const Artwork> cutDrawing(const SvgElement& element, const Paint
     if (const pugi::xml_attribute given = element.node.attribute("data-box")) {
         std::istringstream numbers(given.value());
         Rect& rect = box.emplace();
-        if (!(numbers >> rect.x >> rect.y >> rect.width >> rect.height))
-            throw SourceError(place, "data-box is \"x y width height\"");
+        if (!(numbers >> rect.x >> rect.y >> rect.width >> rect.height) || !(numbers >> std::ws).eof() ||
+            !isFair(rect)) {
+            throw SourceError(place, "data-box is \"x y width height\", a box within 4000 of the origin");
+        }
     }
     return std::make_shared<Drawing>(Cutter(resolve, true).cut(element, paint), box, paint.halo, place);
 }
