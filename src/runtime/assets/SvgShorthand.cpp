@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/assets/SvgSyntax.h"
 #include "runtime/core/Color.h"
 
 namespace fizzwick {
@@ -15,6 +16,16 @@ bool isShape(pugi::xml_node node) {
     constexpr std::array<std::string_view, 7> SHAPES{"path",    "rect",     "circle", "ellipse",
                                                      "polygon", "polyline", "line"};
     return std::ranges::count(SHAPES, node.name()) != 0;
+}
+
+// What the drawings are made of. Any other element, such as a filter or a style sheet, the style guide has no
+// place for, and the game would draw it otherwise than the artist's editor, or not at all.
+bool isKnownElement(std::string_view name) {
+    constexpr std::array<std::string_view, 18> KNOWN{
+        "svg",      "g",    "defs",     "use",     "path",           "rect",           "circle",
+        "ellipse",  "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop",
+        "clipPath", "mask", "text",     "tspan"};
+    return std::ranges::count(KNOWN, name) != 0;
 }
 
 /// A shape's outline as path data.
@@ -143,6 +154,8 @@ void setAttribute(pugi::xml_node node, const char* name, const std::string& valu
 }
 
 std::string shorthandFault(pugi::xml_node node) {
+    if (!isKnownElement(node.name()))
+        return "<" + std::string(node.name()) + "> is not one of the elements our drawings use";
     if (!node.attribute("data-shade").empty() && !isShape(node)) return "data-shade belongs on a shape";
     if (!node.attribute("data-clip").empty() && !isShape(node.first_child()))
         return "a data-clip group must begin with a shape";
@@ -155,6 +168,7 @@ std::string shorthandFault(pugi::xml_node node) {
         const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
         if (paint && !isPaint(attribute.value()))
             return "'" + name + "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
+        if (std::string fault = numbersFault(name, attribute.value()); !fault.empty()) return fault;
     }
     return {};
 }

@@ -7,8 +7,8 @@ namespace fizzwick {
 
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value);
 
-/// What is wrong with the way an element uses `data-shade` or `data-clip`, with its paint or with the other
-/// `data-` attributes it has; empty if nothing.
+/// What is wrong with the way an element uses `data-shade` or `data-clip`, with its kind, its paint, its
+/// numbers or the other `data-` attributes it has; empty if nothing.
 std::string shorthandFault(pugi::xml_node node);
 
 /// Rewrites `data-shade` and `data-clip` below `root` as plain SVG, and a shape's `opacity` as that of its

@@ -1,0 +1,233 @@
+#include "runtime/assets/SvgSyntax.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace fizzwick {
+namespace {
+
+// Far beyond anything drawn, since a drawing's ink is looked for within 4000 of its origin; a number past it
+// is a slip, such as a lost decimal point.
+constexpr double FARTHEST = 10000;
+
+// How much of a value to quote where it goes wrong.
+constexpr std::size_t QUOTED = 12;
+
+bool isDigit(char character) {
+    return std::isdigit(static_cast<unsigned char>(character)) != 0;
+}
+
+/// Reads numbers, commas and spaces off the front of a value, as SVG writes them.
+class Reader final {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    void skipSpace() {
+        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])) != 0) ++at_;
+    }
+    bool atEnd() {
+        skipSpace();
+        return at_ == text_.size();
+    }
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    char next() { return text_[at_++]; }
+    bool take(char wanted) {
+        skipSpace();
+        if (peek() != wanted) return false;
+        ++at_;
+        return true;
+    }
+    /// Spaces, with at most one comma among them; says whether there was a comma, which a number must follow.
+    bool separator() {
+        const bool comma = take(',');
+        skipSpace();
+        return comma;
+    }
+    bool startsNumber() const {
+        const char next = peek();
+        return isDigit(next) || next == '.' || next == '-' || next == '+';
+    }
+
+    std::optional<double> number() {
+        skipSpace();
+        const std::size_t start = at_;
+        if (peek() == '-' || peek() == '+') ++at_;
+        std::size_t digits = skipDigits();
+        if (peek() == '.') {
+            ++at_;
+            digits += skipDigits();
+        }
+        if (digits == 0) return fail(start);
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '-' || peek() == '+') ++at_;
+            if (skipDigits() == 0) return fail(start);
+        }
+        std::string_view written = text_.substr(start, at_ - start);
+        if (written.starts_with('+')) written.remove_prefix(1);
+        double value = 0;
+        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+        if (error != std::errc{} || end != written.data() + written.size() || std::abs(value) > FARTHEST)
+            return fail(start);
+        return value;
+    }
+
+    /// An arc's flag, which may stand right against what follows it.
+    std::optional<double> flag() {
+        skipSpace();
+        if (peek() != '0' && peek() != '1') return std::nullopt;
+        return next() - '0';
+    }
+
+    std::size_t at() const { return at_; }
+    /// What is left from where reading went wrong, as far as is worth quoting.
+    std::string rest() const { return restFrom(at_); }
+    std::string restFrom(std::size_t from) const {
+        const std::string_view left = text_.substr(from);
+        return "\"" + std::string(left.substr(0, QUOTED)) + (left.size() > QUOTED ? "…\"" : "\"");
+    }
+
+private:
+    std::size_t skipDigits() {
+        const std::size_t start = at_;
+        while (isDigit(peek())) ++at_;
+        return at_ - start;
+    }
+    std::nullopt_t fail(std::size_t start) {
+        at_ = start;
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+std::optional<int> numbersOfCommand(char command) {
+    constexpr std::string_view COMMANDS = "zhvmltsqca";
+    constexpr std::array<int, COMMANDS.size()> TAKES{0, 1, 1, 2, 2, 2, 4, 4, 6, 7};
+    const std::size_t at =
+        COMMANDS.find(static_cast<char>(std::tolower(static_cast<unsigned char>(command))));
+    if (at == std::string_view::npos) return std::nullopt;
+    return TAKES.at(at);
+}
+
+std::string pathFault(std::string_view data) {
+    Reader in(data);
+    for (bool first = true; !in.atEnd(); first = false) {
+        const std::size_t unread = in.at();
+        const char command = in.next();
+        const std::optional<int> takes = numbersOfCommand(command);
+        if (!takes) return "'d' cannot be read from " + in.restFrom(unread);
+        if (first && command != 'M' && command != 'm') return "'d' must begin with M";
+        // A command goes on taking its numbers, set after set, up to the next letter.
+        for (bool more = *takes > 0; more;) {
+            for (int index = 0; index < *takes; ++index) {
+                const bool isFlag = (command == 'a' || command == 'A') && (index == 3 || index == 4);
+                if (index > 0) in.separator();
+                if (!(isFlag ? in.flag() : in.number()))
+                    return in.atEnd()
+                               ? "'d' ends before its " + std::string(1, command) + " has all its numbers"
+                               : "'d' cannot be read from " + in.rest();
+            }
+            const bool comma = in.separator();
+            more = in.startsNumber();
+            if (comma && !more)
+                return in.atEnd() ? "'d' ends in a comma" : "'d' cannot be read from " + in.rest();
+        }
+    }
+    return {};
+}
+
+struct TransformKind {
+    std::string_view name;
+    int fewest;
+    int most;
+};
+
+std::string transformFault(std::string_view name, std::string_view value) {
+    constexpr std::array<TransformKind, 6> KINDS{{{"matrix", 6, 6},
+                                                  {"translate", 1, 2},
+                                                  {"scale", 1, 2},
+                                                  {"rotate", 1, 3},
+                                                  {"skewX", 1, 1},
+                                                  {"skewY", 1, 1}}};
+    Reader in(value);
+    const std::string fault = "'" + std::string(name) + "' cannot be read from ";
+    while (!in.atEnd()) {
+        const std::size_t unread = in.at();
+        std::string word;
+        while (std::isalpha(static_cast<unsigned char>(in.peek())) != 0) word += in.next();
+        const auto* kind = std::ranges::find(KINDS, word, &TransformKind::name);
+        if (kind == KINDS.end() || !in.take('(')) return fault + in.restFrom(unread);
+        int count = 0;
+        for (; !in.take(')'); ++count) {
+            if (count > 0) in.separator();
+            if (count == kind->most || !in.number()) return fault + in.rest();
+        }
+        if (count < kind->fewest || (count == 2 && kind->name == "rotate"))
+            return fault + in.restFrom(unread);
+        in.separator();
+    }
+    return {};
+}
+
+struct Range {
+    double lowest;
+    double highest;
+};
+
+std::string rangeText(const Range& range) {
+    const auto written = [](double value) { return std::to_string(static_cast<int>(value)); };
+    return "from " + written(range.lowest) + " to " + written(range.highest);
+}
+
+/// A list of numbers apart by spaces or commas, as many as a multiple of `multiple`.
+std::string listFault(std::string_view name, std::string_view value, const Range& range, int multiple) {
+    Reader in(value);
+    int count = 0;
+    bool good = true;
+    while (good && !in.atEnd()) {
+        // A comma with no number after it is as wrong as a word.
+        if (count > 0 && in.separator() && in.atEnd()) good = false;
+        const std::optional<double> number = in.number();
+        good = good && number && *number >= range.lowest && *number <= range.highest;
+        ++count;
+    }
+    if (good && count > 0 && count % multiple == 0) return {};
+    return "'" + std::string(name) + "' must be " + (multiple == 1 ? "" : "pairs of ") + "numbers " +
+           rangeText(range);
+}
+
+std::optional<Range> rangeOf(std::string_view name) {
+    constexpr std::array<std::string_view, 11> PLACES{
+        "x", "y", "cx", "cy", "x1", "y1", "x2", "y2", "fx", "fy", "stroke-dashoffset"};
+    constexpr std::array<std::string_view, 8> SIZES{
+        "width", "height", "r", "rx", "ry", "font-size", "stroke-miterlimit", "stroke-width"};
+    constexpr std::array<std::string_view, 5> FRACTIONS{"opacity", "fill-opacity", "stroke-opacity",
+                                                        "stop-opacity", "offset"};
+    if (std::ranges::count(PLACES, name) != 0) return Range{-FARTHEST, FARTHEST};
+    if (std::ranges::count(SIZES, name) != 0) return Range{0, FARTHEST};
+    if (std::ranges::count(FRACTIONS, name) != 0) return Range{0, 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string numbersFault(std::string_view name, std::string_view value) {
+    if (name == "d") return pathFault(value);
+    if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
+    if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
+    if (name == "stroke-dasharray") return value == "none" ? "" : listFault(name, value, {0, FARTHEST}, 1);
+    const std::optional<Range> range = rangeOf(name);
+    if (!range) return {};
+    Reader in(value);
+    const std::optional<double> number = in.number();
+    if (number && in.atEnd() && *number >= range->lowest && *number <= range->highest) return {};
+    return "'" + std::string(name) + "' must be a number " + rangeText(*range);
+}
+
+}  // namespace fizzwick
