@@ -13,6 +13,8 @@
 #include "framework/storage/OneSQL.h"
 #include "framework/util/Split.h"
 #include "game/GameScene.h"
+#include "runtime/assets/SvgCutter.h"
+#include "runtime/assets/SvgShorthand.h"
 #include "runtime/core/Files.h"
 #include "runtime/draw/Lettering.h"
 #include "runtime/draw/Picture.h"
@@ -76,6 +78,27 @@ void checkGlyphs(const std::filesystem::path& file, Faults& faults) {
         }
         faults.add(place, "the font lacks a glyph of " + missing);
     }
+}
+
+/// A drawing is cut with only what is inside it, so what stands beside the drawings, such as a style sheet
+/// that the artist's editor would apply, goes unchecked and does nothing in the game.
+void checkSvgElements(const std::filesystem::path& file, Faults& faults) {
+    struct Walker final : pugi::xml_tree_walker {
+        Walker(const SvgFile& svg, Faults& faults) : svg_(svg), faults_(faults) {}
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element) return true;
+            if (const std::string fault = shorthandFault(node); !fault.empty())
+                faults_.add(svg_.placeOf(node), fault);
+            return true;
+        }
+        const SvgFile& svg_;
+        Faults& faults_;
+    };
+    faults.attempt([&] {
+        const SvgFile svg(readFile(file).value_or(""), file.string(), "");
+        Walker walker(svg, faults);
+        svg.root().traverse(walker);
+    });
 }
 
 /// A picture that a table's row promises; a missing one is named at that row.
@@ -265,6 +288,8 @@ int checkAssets(const std::vector<std::string>& given) {
         const bool isText =
             file.extension() == ".yaml" || file.extension() == ".svg" || file.extension() == ".txt";
         if (isText && wanted(file.lexically_relative(gameLibrary().root()))) checkGlyphs(file, faults);
+        if (file.extension() == ".svg" && wanted(file.lexically_relative(gameLibrary().root())))
+            checkSvgElements(file, faults);
     }
     if (given.empty()) {
         faults.attempt([&] { checkTables(faults); });

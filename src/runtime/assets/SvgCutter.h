@@ -16,6 +16,7 @@ public:
 
     const std::string& folder() const { return folder_; }
     pugi::xml_node element(const std::string& id) const;
+    pugi::xml_node root() const { return document_.root(); }
     SourcePlace placeOf(pugi::xml_node node) const { return placeAt(node.offset_debug()); }
 
 private:
