@@ -95,6 +95,13 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: data-box is \"x y width height\", a box within 4000"},
         {"  children: [{use: a}]", "\n<g id=\"a\" data-box=\"0 0 84000000 9\"><circle r=\"9\"/></g>",
          "art.svg:4: data-box is"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><rect width=\"9\" height=\"9\" style=\"fill:#F0G\"/></g>",
+         "art.svg:4: 'fill' must be a colour such as"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><path d=\"M0,0H9\" stroke-linejoin=\"rounded\"/></g>",
+         "art.svg:4: 'stroke-linejoin' is one of miter round"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" opacity=\"50%\"/></g>",
+         "art.svg:4: 'opacity' must be a number from 0 to 1"},
+        {"  children: [{use: disc, line: -4}]", "", "clips.yaml:2: a line is from 0 to 100 wide, not -4"},
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
          "art.svg:4: elements nest more than 256 deep"},
@@ -104,6 +111,25 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         EXPECT_THAT([&] { box.place("bad"); }, testing::ThrowsMessage<SourceError>(HasSubstr(each.message)))
             << each.yaml;
     }
+}
+
+// What drawing programs write and the drawing library reads as meant must not stop an artist.
+TEST(Library, TakesWhatDrawingProgramsWrite) {
+    const std::vector<std::string> drawings{
+        R"svg(<path d="M10-5.5.5 1l.5.5-1-1zm2 2a5 5 0 011 1 5 5 0 1110 10h1e1v1E+1"/>)svg",
+        R"svg(<circle r="9" transform="rotate(30 10 10),translate(5) matrix(1 0 0 1 2 2)"/>)svg",
+        R"svg(<circle r="9" stroke-width="4px" stroke-dasharray="4px,6" stroke-linejoin="round"/>)svg",
+        R"svg(<rect width="20px" height="10" style="fill: #FFF; stroke-width:3 ;"/>)svg",
+        R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
+        R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
+    };
+    for (const std::string& drawing : drawings) {
+        Sandbox box("good:\n  children: [{use: a}]",
+                    std::string(Sandbox::SHAPES) + "\n<g id=\"a\">" + drawing + "</g>");
+        EXPECT_NO_THROW(box.place("good")) << drawing;
+    }
+    Sandbox marked("\xEF\xBB\xBFgood: {children: [{use: disc}]}");
+    EXPECT_NO_THROW(marked.place("good"));
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

@@ -34,14 +34,12 @@ std::string fileOf(const std::string& table) {
     throw SourceError({(library.root() / fileOf(table)).string(), static_cast<int>(row) + 1}, cause);
 }
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 /// Editors end lines in different ways, and end the last line too, which makes no further row. Some begin
 /// a UTF-8 file with a byte-order mark, which is no part of the first row.
 Lines linesOf(const Library& library, const std::string& table) {
-    std::string text = library.readText(fileOf(table));
-    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
-    text = MyFuncs::replaceAll(MyFuncs::replaceAll(text, "\r\n", "\r"), "\n", "\r");
+    const std::string read = library.readText(fileOf(table));
+    const std::string text = MyFuncs::replaceAll(
+        MyFuncs::replaceAll(std::string(withoutByteOrderMark(read)), "\r\n", "\r"), "\n", "\r");
     // A table saved in another encoding would otherwise be read as rows of nonsense.
     const std::size_t length = utf8TextLength(text);
     if (length < text.size()) {
@@ -89,7 +87,9 @@ void Pro::_init() {
     stageNames_ = withoutEmpty(nameLines);
     hints_.clear();
     for (const std::string& line : linesOf(library_, "HintTable")) hints_.push_back(cellsOf(line));
-    const Lines places = linesOf(library_, "StageCustomTable");
+    Lines places = linesOf(library_, "StageCustomTable");
+    // As in the other tables, blank lines after the last row make no rows; within the order one is class 0.
+    while (!places.empty() && places.back().empty()) places.pop_back();
     matchClassCounts(nameLines, places.size());
     readOrder(places);
     readCards();

@@ -37,6 +37,7 @@ void Catalog::skimSvg(std::string_view text, const std::string& file, const std:
 }
 
 void Catalog::skimYaml(std::string_view text, const std::string& file, const std::string& folder) {
+    text = withoutByteOrderMark(text);
     for (int line = 1; !text.empty(); ++line) {
         const std::string_view row = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(row.size() + 1, text.size()));

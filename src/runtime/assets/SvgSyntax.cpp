@@ -76,6 +76,19 @@ public:
         return value;
     }
 
+    /// A number as a length or place is written: bare, in pixels, which are the drawing's units, or where
+    /// `percent` allows, as a share of what it is measured against.
+    std::optional<double> length(bool percent) {
+        const std::optional<double> value = number();
+        if (value && text_.substr(at_).starts_with("px")) {
+            at_ += 2;
+        } else if (value && percent && peek() == '%') {
+            ++at_;
+            return *value / 100;
+        }
+        return value;
+    }
+
     /// An arc's flag, which may stand right against what follows it.
     std::optional<double> flag() {
         skipSpace();
@@ -186,14 +199,15 @@ std::string rangeText(const Range& range) {
 }
 
 /// A list of numbers apart by spaces or commas, as many as a multiple of `multiple`.
-std::string listFault(std::string_view name, std::string_view value, const Range& range, int multiple) {
+std::string listFault(std::string_view name, std::string_view value, const Range& range, int multiple,
+                      bool lengths = false) {
     Reader in(value);
     int count = 0;
     bool good = true;
     while (good && !in.atEnd()) {
         // A comma with no number after it is as wrong as a word.
         if (count > 0 && in.separator() && in.atEnd()) good = false;
-        const std::optional<double> number = in.number();
+        const std::optional<double> number = lengths ? in.length(false) : in.number();
         good = good && number && *number >= range.lowest && *number <= range.highest;
         ++count;
     }
@@ -217,15 +231,20 @@ std::optional<Range> rangeOf(std::string_view name) {
 
 }  // namespace
 
-std::string numbersFault(std::string_view name, std::string_view value) {
+std::string numbersFault(std::string_view name, std::string_view value, bool percent) {
     if (name == "d") return pathFault(value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
     if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
-    if (name == "stroke-dasharray") return value == "none" ? "" : listFault(name, value, {0, FARTHEST}, 1);
+    if (name == "stroke-dasharray")
+        return value == "none" ? "" : listFault(name, value, {0, FARTHEST}, 1, true);
     const std::optional<Range> range = rangeOf(name);
     if (!range) return {};
     Reader in(value);
-    const std::optional<double> number = in.number();
+    // A gradient's stop may stand at a percentage of the way; other shares are fractions only. A place or
+    // size in percent is one of the box it is measured against.
+    const bool fraction = range->highest == 1;
+    const std::optional<double> number =
+        fraction ? (name == "offset" ? in.length(true) : in.number()) : in.length(percent);
     if (number && in.atEnd() && *number >= range->lowest && *number <= range->highest) return {};
     return "'" + std::string(name) + "' must be a number " + rangeText(*range);
 }

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include "runtime/core/Files.h"
+
 namespace fizzwick {
 namespace {
 
@@ -114,7 +116,8 @@ std::string tabInIndent(const std::string& text, int line) {
 Value Value::parse(const std::string& text, const std::string& file) {
     Builder builder(file);
     try {
-        std::istringstream in(text);
+        // A byte-order mark would become part of the first key.
+        std::istringstream in(std::string(withoutByteOrderMark(text)));
         YAML::Parser(in).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw SourceError({file, error.mark.line + 1}, error.msg + tabInIndent(text, error.mark.line));
@@ -163,7 +166,10 @@ const std::string& Value::paint() const {
 }
 
 const std::string& Value::width() const {
-    number();
+    // Past the widest outline any drawing has, a line swallows what it outlines.
+    constexpr double WIDEST = 100;
+    if (const double width = number(); width < 0 || width > WIDEST)
+        fail("a line is from 0 to " + std::to_string(static_cast<int>(WIDEST)) + " wide, not " + scalar);
     return scalar;
 }
 

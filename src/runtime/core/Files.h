@@ -14,6 +14,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// How many bytes from the start are UTF-8 text: all of them in a text file. A NUL ends the text too, since
 /// no text file holds one, while UTF-16 and pictures are full of them.
 std::size_t utf8TextLength(std::string_view bytes);
+/// The text without the byte-order mark that some editors begin a UTF-8 file with.
+std::string_view withoutByteOrderMark(std::string_view text);
 /// What readers of text say where `utf8TextLength` stops short.
 inline constexpr const char* NOT_UTF8_TEXT = "this is not UTF-8 text; save the file as UTF-8";
 
