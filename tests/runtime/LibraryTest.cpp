@@ -120,6 +120,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<circle r="9" transform="rotate(30 10 10),translate(5) matrix(1 0 0 1 2 2)"/>)svg",
         R"svg(<circle r="9" stroke-width="4px" stroke-dasharray="4px,6" stroke-linejoin="round"/>)svg",
         R"svg(<rect width="20px" height="10" style="fill: #FFF; stroke-width:3 ;"/>)svg",
+        R"svg(<pattern id="p" width="4" height="4"><circle r="1"/></pattern><circle r="9" fill="url(#p)"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
     };

@@ -23,10 +23,10 @@ bool isShape(pugi::xml_node node) {
 // What the drawings are made of. Any other element, such as a filter or a style sheet, the style guide has no
 // place for, and the game would draw it otherwise than the artist's editor, or not at all.
 bool isKnownElement(std::string_view name) {
-    constexpr std::array<std::string_view, 18> KNOWN{
+    constexpr std::array<std::string_view, 19> KNOWN{
         "svg",      "g",    "defs",     "use",     "path",           "rect",           "circle",
         "ellipse",  "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop",
-        "clipPath", "mask", "text",     "tspan"};
+        "clipPath", "mask", "pattern",  "text",    "tspan"};
     return std::ranges::count(KNOWN, name) != 0;
 }
 
