@@ -5,11 +5,9 @@
 #include <cctype>
 #include <sstream>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "runtime/assets/SvgSyntax.h"
-#include "runtime/core/Color.h"
 
 namespace fizzwick {
 namespace {
@@ -46,56 +44,6 @@ bool isNote(pugi::xml_node node) {
 bool measuresABox(pugi::xml_node node) {
     const std::string_view name = node.name();
     return name == "svg" || name == "linearGradient" || name == "radialGradient";
-}
-
-// The few words that attributes take; a word the drawing library does not know leaves the default in place.
-std::string keywordFault(std::string_view name, std::string_view value) {
-    using Words = std::pair<std::string_view, std::string_view>;
-    constexpr std::array<Words, 6> WORDS{{
-        {"stroke-linejoin", "miter round bevel arcs miter-clip"},
-        {"stroke-linecap", "butt round square"},
-        {"fill-rule", "nonzero evenodd"},
-        {"clip-rule", "nonzero evenodd"},
-        {"text-anchor", "start middle end"},
-        {"font-weight", "normal bold bolder lighter 100 200 300 400 500 600 700 800 900"},
-    }};
-    const auto* words = std::ranges::find(WORDS, name, &Words::first);
-    if (words == WORDS.end()) return {};
-    const std::string listed = " " + std::string(words->second) + " ";
-    const bool known = !value.empty() && value.find(' ') == std::string_view::npos &&
-                       listed.find(" " + std::string(value) + " ") != std::string::npos;
-    return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
-}
-
-std::string valueFault(const std::string& name, std::string_view value, bool percent) {
-    const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
-    if (paint && !isPaint(value))
-        return "'" + name + "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
-    if (std::string fault = keywordFault(name, value); !fault.empty()) return fault;
-    return numbersFault(name, value, percent);
-}
-
-// A style attribute says in its own way what attributes say, and the same slips hide in it.
-std::string styleFault(std::string_view style, bool percent) {
-    const auto trimmed = [](std::string_view text) {
-        const std::size_t first = text.find_first_not_of(" \t\n");
-        if (first == std::string_view::npos) return std::string_view();
-        return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-    };
-    for (std::size_t at = 0; at <= style.size();) {
-        const std::size_t end = std::min(style.find(';', at), style.size());
-        const std::string_view declaration = trimmed(style.substr(at, end - at));
-        at = end + 1;
-        if (declaration.empty()) continue;
-        const std::size_t colon = declaration.find(':');
-        if (colon == std::string_view::npos)
-            return "'style' holds no value in \"" + std::string(declaration) + "\"";
-        const std::string name(trimmed(declaration.substr(0, colon)));
-        if (std::string fault = valueFault(name, trimmed(declaration.substr(colon + 1)), percent);
-            !fault.empty())
-            return fault;
-    }
-    return {};
 }
 
 /// A shape's outline as path data.
@@ -236,13 +184,8 @@ std::string shorthandFault(pugi::xml_node node) {
         const std::string name = attribute.name();
         if (name.starts_with("data-") && name != "data-box" && name != "data-clip" && name != "data-shade")
             return "there is no " + name;
-        if (name == "style") {
-            if (std::string fault = styleFault(attribute.value(), measuresABox(node)); !fault.empty())
-                return fault;
-        } else if (std::string fault = valueFault(name, attribute.value(), measuresABox(node));
-                   !fault.empty()) {
+        if (std::string fault = attributeFault(name, attribute.value(), measuresABox(node)); !fault.empty())
             return fault;
-        }
     }
     return {};
 }

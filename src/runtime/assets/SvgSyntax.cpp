@@ -6,6 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+
+#include "runtime/core/Color.h"
 
 namespace fizzwick {
 namespace {
@@ -229,8 +233,6 @@ std::optional<Range> rangeOf(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace
-
 std::string numbersFault(std::string_view name, std::string_view value, bool percent) {
     if (name == "d") return pathFault(value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
@@ -247,6 +249,63 @@ std::string numbersFault(std::string_view name, std::string_view value, bool per
         fraction ? (name == "offset" ? in.length(true) : in.number()) : in.length(percent);
     if (number && in.atEnd() && *number >= range->lowest && *number <= range->highest) return {};
     return "'" + std::string(name) + "' must be a number " + rangeText(*range);
+}
+
+// The few words that attributes take; a word the drawing library does not know leaves the default in place.
+std::string keywordFault(std::string_view name, std::string_view value) {
+    using Words = std::pair<std::string_view, std::string_view>;
+    constexpr std::array<Words, 6> WORDS{{
+        {"stroke-linejoin", "miter round bevel arcs miter-clip"},
+        {"stroke-linecap", "butt round square"},
+        {"fill-rule", "nonzero evenodd"},
+        {"clip-rule", "nonzero evenodd"},
+        {"text-anchor", "start middle end"},
+        {"font-weight", "normal bold bolder lighter 100 200 300 400 500 600 700 800 900"},
+    }};
+    const auto* words = std::ranges::find(WORDS, name, &Words::first);
+    if (words == WORDS.end()) return {};
+    const std::string listed = " " + std::string(words->second) + " ";
+    const bool known = !value.empty() && value.find(' ') == std::string_view::npos &&
+                       listed.find(" " + std::string(value) + " ") != std::string::npos;
+    return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
+}
+
+std::string valueFault(std::string_view name, std::string_view value, bool percent) {
+    const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
+    if (paint && !isPaint(value))
+        return "'" + std::string(name) +
+               "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
+    if (std::string fault = keywordFault(name, value); !fault.empty()) return fault;
+    return numbersFault(name, value, percent);
+}
+
+// A style attribute says in its own way what attributes say, and the same slips hide in it.
+std::string styleFault(std::string_view style, bool percent) {
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t\n");
+        if (first == std::string_view::npos) return std::string_view();
+        return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+    };
+    for (std::size_t at = 0; at <= style.size();) {
+        const std::size_t end = std::min(style.find(';', at), style.size());
+        const std::string_view declaration = trimmed(style.substr(at, end - at));
+        at = end + 1;
+        if (declaration.empty()) continue;
+        const std::size_t colon = declaration.find(':');
+        if (colon == std::string_view::npos)
+            return "'style' holds no value in \"" + std::string(declaration) + "\"";
+        const std::string_view name = trimmed(declaration.substr(0, colon));
+        if (std::string fault = valueFault(name, trimmed(declaration.substr(colon + 1)), percent);
+            !fault.empty())
+            return fault;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string attributeFault(std::string_view name, std::string_view value, bool percent) {
+    return name == "style" ? styleFault(value, percent) : valueFault(name, value, percent);
 }
 
 }  // namespace fizzwick

@@ -5,10 +5,10 @@
 
 namespace fizzwick {
 
-/// What is wrong with an attribute that the drawing library reads as a number, a list of numbers, path data
-/// or a transform; empty if nothing, or if the attribute is none of those. The library reads such a value
-/// only up to its first slip and drops the rest, or the whole shape, without a word. Lengths may be given in
-/// px, and in percent where `percent` is true.
-std::string numbersFault(std::string_view name, std::string_view value, bool percent);
+/// What is wrong with an attribute's value where the drawing library would read it otherwise than a drawing
+/// program does, or not at all, without a word: a colour, a keyword, a number, a list of numbers, path data
+/// or a transform, given as an attribute or in a `style`; empty if nothing. Lengths may be given in px, and
+/// in percent where `percent` is true.
+std::string attributeFault(std::string_view name, std::string_view value, bool percent);
 
 }  // namespace fizzwick
