@@ -101,6 +101,9 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: 'stroke-linejoin' is one of miter round"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" opacity=\"50%\"/></g>",
          "art.svg:4: 'opacity' must be a number from 0 to 1"},
+        // The drawing library leaves out a shape whose size ends in a bare point.
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"100.\"/></g>",
+         "art.svg:4: 'r' must be a number"},
         {"  children: [{use: disc, line: -4}]", "", "clips.yaml:2: a line is from 0 to 100 wide, not -4"},
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
@@ -121,6 +124,8 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<circle r="9" stroke-width="4px" stroke-dasharray="4px,6" stroke-linejoin="round"/>)svg",
         R"svg(<rect width="20px" height="10" style="fill: #FFF; stroke-width:3 ;"/>)svg",
         R"svg(<pattern id="p" width="4" height="4"><circle r="1"/></pattern><circle r="9" fill="url(#p)"/>)svg",
+        R"svg(<path d="M0,0H9." stroke-linejoin="Bevel" stroke-linecap="inherit" stroke-width="8PX"/>)svg",
+        R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
     };
@@ -131,6 +136,21 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
     }
     Sandbox marked("\xEF\xBB\xBFgood: {children: [{use: disc}]}");
     EXPECT_NO_THROW(marked.place("good"));
+}
+
+// A drawing program writes paint in a style as often as in attributes, and its own notes beside them.
+TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
+    Sandbox box(
+        "art: {children: [{use: inked, x: 100, y: 100}, {use: filled, x: 300, y: 100}]}",
+        R"svg(<g style="fill:#00F; stroke:none /* no ink */"><g id="inked" ed:label="a"><title>t</title>
+                        <circle r="40" style="stroke-width:4 !important"/></g></g>
+                      <linearGradient id="green"><stop stop-color="#0F0"/></linearGradient>
+                      <g id="filled" data-box="-50 -50 100 100" ed:label="b">
+                        <rect x="-40" y="-40" width="80" height="80" style="fill:url(#green)"/></g>)svg");
+    box.place("art");
+    const Image& frame = box.rig.draw();
+    EXPECT_EQ(frame.pixel(100, 100), 0xFF0000FFU);
+    EXPECT_EQ(frame.pixel(300, 100), 0xFF00FF00U);
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

@@ -89,7 +89,7 @@ void Pro::_init() {
     for (const std::string& line : linesOf(library_, "HintTable")) hints_.push_back(cellsOf(line));
     Lines places = linesOf(library_, "StageCustomTable");
     // As in the other tables, blank lines after the last row make no rows; within the order one is class 0.
-    while (!places.empty() && places.back().empty()) places.pop_back();
+    while (!places.empty() && places.back().find_first_not_of(" \t") == std::string::npos) places.pop_back();
     matchClassCounts(nameLines, places.size());
     readOrder(places);
     readCards();

@@ -4,8 +4,11 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "runtime/assets/SvgShorthand.h"
+#include "runtime/assets/SvgSyntax.h"
 #include "runtime/draw/Drawing.h"
 
 namespace fizzwick {
@@ -17,11 +20,27 @@ bool isInherited(std::string_view attribute) {
            attribute == "paint-order";
 }
 
+/// An element's presentation, from its attributes and then its style, which outweighs them.
+std::vector<std::pair<std::string, std::string>> presentationOf(pugi::xml_node node) {
+    std::vector<std::pair<std::string, std::string>> presentation;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string name = attribute.name();
+        // A drawing program's own attributes mean nothing to the drawing, whose cut lacks their namespaces.
+        if (name == "style" || (name.find(':') != std::string::npos && name != "xlink:href")) continue;
+        presentation.emplace_back(name, attribute.value());
+    }
+    for (auto& declaration : styleDeclarations(node.attribute("style").value())) {
+        std::erase_if(presentation, [&](const auto& given) { return given.first == declaration.first; });
+        presentation.push_back(std::move(declaration));
+    }
+    return presentation;
+}
+
 void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
     if (!from) return;
     inheritPaint(from.parent(), to);
-    for (const pugi::xml_attribute attribute : from.attributes()) {
-        if (isInherited(attribute.name())) setAttribute(to, attribute.name(), attribute.value());
+    for (const auto& [name, value] : presentationOf(from)) {
+        if (isInherited(name)) setAttribute(to, name.c_str(), value);
     }
 }
 
@@ -46,6 +65,15 @@ int depthOf(pugi::xml_node node) {
     int depth = 0;
     for (; node.parent(); node = node.parent()) ++depth;
     return depth;
+}
+
+pugi::xml_attribute repeated(pugi::xml_node node) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute()) {
+            if (std::string_view(later.name()) == attribute.name()) return later;
+        }
+    }
+    return {};
 }
 
 bool needsLayer(pugi::xml_node node) {
@@ -86,21 +114,22 @@ private:
                 "elements nest more than " + std::to_string(DEEPEST) + " deep, which cannot be drawn");
         }
         pugi::xml_node made = into.append_child(from.node.name());
-        for (const pugi::xml_attribute attribute : from.node.attributes()) {
-            const std::string name = attribute.name();
-            const std::string value = attribute.value();
+        if (const pugi::xml_attribute twice = repeated(from.node))
+            throw SourceError(from.file.placeOf(from.node),
+                              "'" + std::string(twice.name()) + "' stands twice");
+        for (const auto& [name, value] : presentationOf(from.node)) {
             if (name == "href" || name == "xlink:href") {
                 setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
             } else if (value.starts_with("url(#") && value.ends_with(')')) {
                 setAttribute(made, name.c_str(),
                              "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");
             } else if (name != "id") {
-                if (!made.attribute(name.c_str()).empty())
-                    throw SourceError(from.file.placeOf(from.node), "'" + name + "' stands twice");
-                made.append_copy(attribute);
+                setAttribute(made, name.c_str(), value);
             }
         }
-        for (const pugi::xml_node child : from.node.children()) copy({from.file, child}, made);
+        for (const pugi::xml_node child : from.node.children()) {
+            if (!isNote(child)) copy({from.file, child}, made);
+        }
         return made;
     }
 

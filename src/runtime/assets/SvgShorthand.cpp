@@ -28,8 +28,8 @@ bool isKnownElement(std::string_view name) {
     return std::ranges::count(KNOWN, name) != 0;
 }
 
-// What an editor keeps beside the drawing, which draws nothing: a title, notes, its own elements (written
-// with its prefix, as ed:view) and whatever it holds in them.
+}  // namespace
+
 bool isNote(pugi::xml_node node) {
     for (; node.type() == pugi::node_element; node = node.parent()) {
         const std::string_view name = node.name();
@@ -39,6 +39,8 @@ bool isNote(pugi::xml_node node) {
     }
     return false;
 }
+
+namespace {
 
 // A gradient's ends and a whole picture's size may be given in percent of the box they are measured against.
 bool measuresABox(pugi::xml_node node) {
@@ -184,6 +186,9 @@ std::string shorthandFault(pugi::xml_node node) {
         const std::string name = attribute.name();
         if (name.starts_with("data-") && name != "data-box" && name != "data-clip" && name != "data-shade")
             return "there is no " + name;
+        // A file's own size, in whatever unit the drawing program wrote it, plays no part in a drawing cut
+        // from it.
+        if (std::string_view(node.name()) == "svg" && (name == "width" || name == "height")) continue;
         if (std::string fault = attributeFault(name, attribute.value(), measuresABox(node)); !fault.empty())
             return fault;
     }

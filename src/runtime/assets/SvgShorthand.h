@@ -7,6 +7,10 @@ namespace fizzwick {
 
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value);
 
+/// What a drawing program keeps beside the drawing, which draws nothing: a title, notes, its own elements
+/// (written with its prefix, as ed:view) and whatever it holds in them.
+bool isNote(pugi::xml_node node);
+
 /// What is wrong with the way an element uses `data-shade` or `data-clip`, with its kind, its paint, its
 /// numbers or the other `data-` attributes it has; empty if nothing.
 std::string shorthandFault(pugi::xml_node node);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/core/Color.h"
 
@@ -28,7 +29,8 @@ bool isDigit(char character) {
 /// Reads numbers, commas and spaces off the front of a value, as SVG writes them.
 class Reader final {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    /// Path data may end a number in a bare point, as `10.`; attributes may not.
+    explicit Reader(std::string_view text, bool pathData = false) : text_(text), pathData_(pathData) {}
 
     void skipSpace() {
         while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])) != 0) ++at_;
@@ -63,7 +65,9 @@ public:
         std::size_t digits = skipDigits();
         if (peek() == '.') {
             ++at_;
-            digits += skipDigits();
+            const std::size_t decimals = skipDigits();
+            if (decimals == 0 && !pathData_) return fail(start);
+            digits += decimals;
         }
         if (digits == 0) return fail(start);
         if (peek() == 'e' || peek() == 'E') {
@@ -84,7 +88,8 @@ public:
     /// `percent` allows, as a share of what it is measured against.
     std::optional<double> length(bool percent) {
         const std::optional<double> value = number();
-        if (value && text_.substr(at_).starts_with("px")) {
+        const auto unit = text_.substr(at_, 2);
+        if (value && unit.size() == 2 && std::tolower(unit[0]) == 'p' && std::tolower(unit[1]) == 'x') {
             at_ += 2;
         } else if (value && percent && peek() == '%') {
             ++at_;
@@ -120,6 +125,7 @@ private:
     }
 
     std::string_view text_;
+    bool pathData_ = false;
     std::size_t at_ = 0;
 };
 
@@ -133,7 +139,7 @@ std::optional<int> numbersOfCommand(char command) {
 }
 
 std::string pathFault(std::string_view data) {
-    Reader in(data);
+    Reader in(data, true);
     for (bool first = true; !in.atEnd(); first = false) {
         const std::size_t unread = in.at();
         const char command = in.next();
@@ -264,9 +270,11 @@ std::string keywordFault(std::string_view name, std::string_view value) {
     }};
     const auto* words = std::ranges::find(WORDS, name, &Words::first);
     if (words == WORDS.end()) return {};
-    const std::string listed = " " + std::string(words->second) + " ";
-    const bool known = !value.empty() && value.find(' ') == std::string_view::npos &&
-                       listed.find(" " + std::string(value) + " ") != std::string::npos;
+    const std::string listed = " " + std::string(words->second) + " inherit ";
+    std::string word(value);
+    std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const bool known = !word.empty() && word.find(' ') == std::string::npos &&
+                       listed.find(" " + word + " ") != std::string::npos;
     return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
 }
 
@@ -281,28 +289,48 @@ std::string valueFault(std::string_view name, std::string_view value, bool perce
 
 // A style attribute says in its own way what attributes say, and the same slips hide in it.
 std::string styleFault(std::string_view style, bool percent) {
-    const auto trimmed = [](std::string_view text) {
-        const std::size_t first = text.find_first_not_of(" \t\n");
-        if (first == std::string_view::npos) return std::string_view();
-        return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-    };
-    for (std::size_t at = 0; at <= style.size();) {
-        const std::size_t end = std::min(style.find(';', at), style.size());
-        const std::string_view declaration = trimmed(style.substr(at, end - at));
-        at = end + 1;
-        if (declaration.empty()) continue;
-        const std::size_t colon = declaration.find(':');
-        if (colon == std::string_view::npos)
-            return "'style' holds no value in \"" + std::string(declaration) + "\"";
-        const std::string_view name = trimmed(declaration.substr(0, colon));
-        if (std::string fault = valueFault(name, trimmed(declaration.substr(colon + 1)), percent);
-            !fault.empty())
-            return fault;
+    for (const auto& [name, value] : styleDeclarations(style)) {
+        if (value.empty()) return "'style' holds no value for \"" + name + "\"";
+        if (std::string fault = valueFault(name, value, percent); !fault.empty()) return fault;
     }
     return {};
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_view style) {
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string_view::npos) return std::string_view();
+        return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    };
+    std::string plain(style);
+    for (std::size_t at = plain.find("/*"); at != std::string::npos; at = plain.find("/*", at)) {
+        const std::size_t close = plain.find("*/", at);
+        plain.erase(at, close == std::string::npos ? std::string::npos : close + 2 - at);
+    }
+    std::vector<std::pair<std::string, std::string>> declarations;
+    for (std::size_t at = 0; at <= plain.size();) {
+        const std::size_t end = std::min(plain.find(';', at), plain.size());
+        const std::string_view declaration = trimmed(std::string_view(plain).substr(at, end - at));
+        at = end + 1;
+        if (declaration.empty()) continue;
+        const std::size_t colon = declaration.find(':');
+        std::string name(trimmed(declaration.substr(0, colon)));
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        std::string_view value =
+            colon == std::string_view::npos ? "" : trimmed(declaration.substr(colon + 1));
+        // A declaration's weight against others means nothing where the drawing has no style sheet.
+        if (const std::size_t bang = value.rfind('!'); bang != std::string_view::npos) {
+            std::string weight(trimmed(value.substr(bang + 1)));
+            std::ranges::transform(weight, weight.begin(),
+                                   [](unsigned char letter) { return std::tolower(letter); });
+            if (weight == "important") value = trimmed(value.substr(0, bang));
+        }
+        declarations.emplace_back(std::move(name), std::string(value));
+    }
+    return declarations;
+}
 
 std::string attributeFault(std::string_view name, std::string_view value, bool percent) {
     return name == "style" ? styleFault(value, percent) : valueFault(name, value, percent);

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fizzwick {
 
@@ -10,5 +12,10 @@ namespace fizzwick {
 /// or a transform, given as an attribute or in a `style`; empty if nothing. Lengths may be given in px, and
 /// in percent where `percent` is true.
 std::string attributeFault(std::string_view name, std::string_view value, bool percent);
+
+/// A style attribute's declarations as names, in small letters, and values, without comments and without an
+/// `!important`, which weighs nothing where the drawing has no style sheet. A value is empty where none is
+/// given.
+std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_view style);
 
 }  // namespace fizzwick
