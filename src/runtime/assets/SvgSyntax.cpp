@@ -22,6 +22,13 @@ constexpr double FARTHEST = 10000;
 // How much of a value to quote where it goes wrong.
 constexpr std::size_t QUOTED = 12;
 
+/// Units, keywords and style names are read in any case.
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
 bool isDigit(char character) {
     return std::isdigit(static_cast<unsigned char>(character)) != 0;
 }
@@ -88,8 +95,7 @@ public:
     /// `percent` allows, as a share of what it is measured against.
     std::optional<double> length(bool percent) {
         const std::optional<double> value = number();
-        const auto unit = text_.substr(at_, 2);
-        if (value && unit.size() == 2 && std::tolower(unit[0]) == 'p' && std::tolower(unit[1]) == 'x') {
+        if (value && lowered(text_.substr(at_, 2)) == "px") {
             at_ += 2;
         } else if (value && percent && peek() == '%') {
             ++at_;
@@ -271,8 +277,7 @@ std::string keywordFault(std::string_view name, std::string_view value) {
     const auto* words = std::ranges::find(WORDS, name, &Words::first);
     if (words == WORDS.end()) return {};
     const std::string listed = " " + std::string(words->second) + " inherit ";
-    std::string word(value);
-    std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string word = lowered(value);
     const bool known = !word.empty() && word.find(' ') == std::string::npos &&
                        listed.find(" " + word + " ") != std::string::npos;
     return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
@@ -316,16 +321,13 @@ std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_v
         at = end + 1;
         if (declaration.empty()) continue;
         const std::size_t colon = declaration.find(':');
-        std::string name(trimmed(declaration.substr(0, colon)));
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        std::string name = lowered(trimmed(declaration.substr(0, colon)));
         std::string_view value =
             colon == std::string_view::npos ? "" : trimmed(declaration.substr(colon + 1));
         // A declaration's weight against others means nothing where the drawing has no style sheet.
         if (const std::size_t bang = value.rfind('!'); bang != std::string_view::npos) {
-            std::string weight(trimmed(value.substr(bang + 1)));
-            std::ranges::transform(weight, weight.begin(),
-                                   [](unsigned char letter) { return std::tolower(letter); });
-            if (weight == "important") value = trimmed(value.substr(0, bang));
+            if (lowered(trimmed(value.substr(bang + 1))) == "important")
+                value = trimmed(value.substr(0, bang));
         }
         declarations.emplace_back(std::move(name), std::string(value));
     }
