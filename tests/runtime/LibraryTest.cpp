@@ -125,6 +125,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<rect width="20px" height="10" style="fill: #FFF; stroke-width:3 ;"/>)svg",
         R"svg(<pattern id="p" width="4" height="4"><circle r="1"/></pattern><circle r="9" fill="url(#p)"/>)svg",
         R"svg(<path d="M0,0H9." stroke-linejoin="Bevel" stroke-linecap="inherit" stroke-width="8PX"/>)svg",
+        R"svg(<line x1="-9." x2="9." opacity="1."/>)svg",
         R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",

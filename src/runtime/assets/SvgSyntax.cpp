@@ -36,8 +36,8 @@ bool isDigit(char character) {
 /// Reads numbers, commas and spaces off the front of a value, as SVG writes them.
 class Reader final {
 public:
-    /// Path data may end a number in a bare point, as `10.`; attributes may not.
-    explicit Reader(std::string_view text, bool pathData = false) : text_(text), pathData_(pathData) {}
+    /// Path data may end a number in a bare point, as `10.`; most attributes may not.
+    explicit Reader(std::string_view text, bool pointEnded = false) : text_(text), pointEnded_(pointEnded) {}
 
     void skipSpace() {
         while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])) != 0) ++at_;
@@ -73,7 +73,7 @@ public:
         if (peek() == '.') {
             ++at_;
             const std::size_t decimals = skipDigits();
-            if (decimals == 0 && !pathData_) return fail(start);
+            if (decimals == 0 && !pointEnded_) return fail(start);
             digits += decimals;
         }
         if (digits == 0) return fail(start);
@@ -131,7 +131,7 @@ private:
     }
 
     std::string_view text_;
-    bool pathData_ = false;
+    bool pointEnded_ = false;
     std::size_t at_ = 0;
 };
 
@@ -253,7 +253,10 @@ std::string numbersFault(std::string_view name, std::string_view value, bool per
         return value == "none" ? "" : listFault(name, value, {0, FARTHEST}, 1, true);
     const std::optional<Range> range = rangeOf(name);
     if (!range) return {};
-    Reader in(value);
+    // The drawing library reads a bare point at the end of these as it does in path data, and drops the
+    // others that end so.
+    constexpr std::array<std::string_view, 6> POINT_ENDED{"offset", "opacity", "x1", "y1", "x2", "y2"};
+    Reader in(value, std::ranges::count(POINT_ENDED, name) != 0);
     // A gradient's stop may stand at a percentage of the way; other shares are fractions only. A place or
     // size in percent is one of the box it is measured against.
     const bool fraction = range->highest == 1;
