@@ -108,7 +108,7 @@ Settings readSettings(const std::filesystem::path& file) {
     if (!text) throw SourceError({file.string()}, "cannot read the settings file");
     try {
         // Whatever a second document held would go unread, its faults too.
-        const std::vector<YAML::Node> documents = YAML::LoadAll(*text);
+        const std::vector<YAML::Node> documents = YAML::LoadAll(std::string(withoutTrailingSpace(*text)));
         for (std::size_t later = 1; later < documents.size(); ++later) {
             if (!documents[later].IsNull())
                 throw YAML::Exception(documents[later].Mark(),
@@ -116,7 +116,8 @@ Settings readSettings(const std::filesystem::path& file) {
         }
         return settingsFrom(documents.empty() ? YAML::Node() : documents.front());
     } catch (const YAML::Exception& error) {
-        throw SourceError({file.string(), error.mark.line + 1}, error.msg);
+        const char* hint = error.msg == YAML::ErrorMsg::EOF_IN_SCALAR ? QUOTE_LEFT_OPEN : "";
+        throw SourceError({file.string(), error.mark.line + 1}, error.msg + hint);
     }
 }
 

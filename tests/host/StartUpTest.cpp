@@ -98,6 +98,8 @@ TEST_F(SettingsText, AFaultIsReportedWithFileAndLine) {
              {"\nremoteParameters: 5\n", ":2: expected lines of the form 'name: value'"},
              {"- a list\n", ":1: expected lines of the form 'name: value'"},
              {"reviewUrl: a\npushServer: b: c\n", ":2: illegal map value"},
+             {"reviewUrl: \"https://a\npushServer: b\n \n",
+              ":2: illegal EOF in scalar: a quote is never closed"},
              {"---\npushServer: a\n---\npushServer: b\n",
               ":4: the settings are one document, and a second begins here"}}) {
         writeFileAtomically(file, text);

@@ -50,6 +50,9 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{use: disc, fill: \"#12\"}]", "", "clips.yaml:2: expected a colour such as"},
         {"  children:\n    - use: disc\n      color: #F0524F", "", "clips.yaml:4: expected a colour such as"},
         {"  children: [{use: disc, line: thick}]", "", "clips.yaml:2: 'thick' is not a number"},
+        // With a line break after it, the parser closes a quote left open at the end of the file.
+        {"  children:\n    - use: disc\n      fill: \"#F0524F\n\n", "",
+         "clips.yaml:4: illegal EOF in scalar: a quote is never closed"},
         {"  children: [{puppet: kid}]\ndoll: {bones: {hip: {art: disc}}}\nkid: {like: doll, bones: {hpi: {z: "
          "2}}}",
          "", "clips.yaml:4: the bone 'hpi' draws nothing"},

@@ -117,10 +117,12 @@ Value Value::parse(const std::string& text, const std::string& file) {
     Builder builder(file);
     try {
         // A byte-order mark would become part of the first key.
-        std::istringstream in(std::string(withoutByteOrderMark(text)));
+        std::istringstream in(std::string(withoutTrailingSpace(withoutByteOrderMark(text))));
         YAML::Parser(in).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw SourceError({file, error.mark.line + 1}, error.msg + tabInIndent(text, error.mark.line));
+        const std::string hint =
+            error.msg == YAML::ErrorMsg::EOF_IN_SCALAR ? QUOTE_LEFT_OPEN : tabInIndent(text, error.mark.line);
+        throw SourceError({file, error.mark.line + 1}, error.msg + hint);
     }
     return std::move(builder.result);
 }

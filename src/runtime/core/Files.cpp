@@ -73,6 +73,10 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
 }
 
+std::string_view withoutTrailingSpace(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);

@@ -16,6 +16,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 std::size_t utf8TextLength(std::string_view bytes);
 /// The text without the byte-order mark that some editors begin a UTF-8 file with.
 std::string_view withoutByteOrderMark(std::string_view text);
+/// The text without the spaces and line breaks it ends with. The YAML parser takes a quote that is still open
+/// at the end of a file as closed there when a line break follows it, so YAML is parsed without them.
+std::string_view withoutTrailingSpace(std::string_view text);
+/// What YAML readers add to the parser's word for a file that ends inside a quote.
+inline constexpr const char* QUOTE_LEFT_OPEN = ": a quote is never closed";
 /// What readers of text say where `utf8TextLength` stops short.
 inline constexpr const char* NOT_UTF8_TEXT = "this is not UTF-8 text; save the file as UTF-8";
 
