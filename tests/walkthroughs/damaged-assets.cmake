@@ -18,11 +18,13 @@ set(faults
     "tables/CollectionTable.txt:1: the type is 0 \\(item\\), 1 \\(game over\\) or 2 \\(clear\\), not 3"
     "tables/CollectionTable.txt:14: the rarity is 1, 2 or 3, not 4"
     "stages/04/cards.yaml:18: no row of the collection table asks for the card picture IMG_ZUKAN_6_2"
-    "tables/ItemTable.txt:70: BALL1 is on line 3 already"
+    "tables/ItemTable.txt:71: BALL1 is on line 4 already"
     "notes.txt:2: this is not UTF-8 text")
 damage(tables/CollectionTable.txt "0,落汤鸡,1,1," "0,落汤鸡,1,3,")
 damage(tables/CollectionTable.txt "4,时间管理大师,2,2," "4,时间管理大师,4,2,")
 damage(tables/CollectionTable.txt "5,一见钟情,2,2,帮半人马备齐礼物，@找到心上人。\n" "")
+# A blank line makes no item, and the check still counts lines as an editor does.
+damage(tables/ItemTable.txt "AME\nBALL1\n" "AME\n\nBALL1\n")
 file(APPEND ${COPY}/tables/ItemTable.txt "BALL1\n")
 # Notes saved in another encoding, GBK here.
 string(ASCII 196 227 186 195 gbk)

@@ -111,9 +111,18 @@ void checkPicture(const std::string& symbol, double width, double height, const 
     });
 }
 
+std::string tableFile(const std::string& table) {
+    return (gameLibrary().root() / "tables" / (table + ".txt")).string();
+}
+
 /// Where row `index` of a table stands, for a table without empty lines.
 SourcePlace tableRow(const std::string& table, int index) {
-    return {(gameLibrary().root() / "tables" / (table + ".txt")).string(), index + 1};
+    return {tableFile(table), index + 1};
+}
+
+/// The item table may hold blank lines, so an item is found by its line.
+SourcePlace itemRow(const Pro& tables, int item) {
+    return {tableFile("ItemTable"), tables.getItemLine(item)};
 }
 
 std::size_t charactersIn(std::string_view text) {
@@ -168,10 +177,10 @@ void checkItems(const Pro& tables, Faults& faults) {
     for (int item = 0; item < tables.ITEM_NUM(); ++item) {
         const int first = tables.getItemNo(tables.getItemName(item));
         if (first != item) {
-            faults.add(tableRow("ItemTable", item),
-                       tables.getItemName(item) + " is on line " + std::to_string(first + 1) + " already");
+            faults.add(itemRow(tables, item), tables.getItemName(item) + " is on line " +
+                                                  std::to_string(tables.getItemLine(first)) + " already");
         }
-        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, tableRow("ItemTable", item), faults);
+        checkPicture("IMG_ICON_" + tables.getItemName(item), 100, 100, itemRow(tables, item), faults);
     }
 }
 

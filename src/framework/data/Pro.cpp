@@ -82,7 +82,7 @@ T rowOr(const std::vector<T>& table, int index, T fallback) {
 }  // namespace
 
 void Pro::_init() {
-    items_ = withoutEmpty(linesOf(library_, "ItemTable"));
+    readItems();
     const Lines nameLines = linesOf(library_, "StageTable");
     stageNames_ = withoutEmpty(nameLines);
     hints_.clear();
@@ -93,6 +93,18 @@ void Pro::_init() {
     matchClassCounts(nameLines, places.size());
     readOrder(places);
     readCards();
+}
+
+// Blank lines make no items, but an author looks for a row by its line.
+void Pro::readItems() {
+    items_.clear();
+    itemLines_.clear();
+    const Lines lines = linesOf(library_, "ItemTable");
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].empty()) continue;
+        items_.push_back(lines[line]);
+        itemLines_.push_back(static_cast<int>(line) + 1);
+    }
 }
 
 // The names, the hints and the order each have a line a class. Where one of them disagrees with the other
@@ -200,6 +212,10 @@ int Pro::getItemNo(std::string_view name) const {
 
 std::string Pro::getItemName(int item) const {
     return rowOr(items_, item, {});
+}
+
+int Pro::getItemLine(int item) const {
+    return rowOr(itemLines_, item, 0);
 }
 
 int Pro::transrateStageCustomNo(int stage) const {

@@ -38,6 +38,9 @@ public:
     /// An item's name is the name of its symbol.
     int getItemNo(std::string_view name) const;
     std::string getItemName(int item) const;
+    /// The line of the item table that holds the item, from 1 as an editor counts; blank lines above it
+    /// make this differ from its number. 0 for an item that does not exist.
+    int getItemLine(int item) const;
 
     int STAGE_NUM() const { return static_cast<int>(stageNames_.size()); }
     /// From select number to class number.
@@ -69,6 +72,7 @@ private:
         std::string hint;
     };
 
+    void readItems();
     void matchClassCounts(const std::vector<std::string>& nameLines, std::size_t places) const;
     void readOrder(const std::vector<std::string>& places);
     void readCards();
@@ -76,6 +80,7 @@ private:
 
     const Library& library_;
     std::vector<std::string> items_;
+    std::vector<int> itemLines_;
     std::vector<std::string> stageNames_;          ///< By class number.
     std::vector<std::vector<std::string>> hints_;  ///< By class number.
     std::vector<int> order_;
