@@ -16,12 +16,12 @@ class Progress : public SaveFolder {
 protected:
     Progress() {
         create_directory(assets.path() / "tables");
-        // Some editors begin a file with a byte-order mark, and end it with blank lines.
-        table("ItemTable", "\uFEFFAME\n\nKEY\nAME\n");
-        table("StageTable", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\nf\r\ng\r\nh");
+        // Some editors begin a file with a byte-order mark, and end it with blank lines or lines of spaces.
+        table("ItemTable", "\uFEFFAME\n\nKEY\nAME\n \n");
+        table("StageTable", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\nf\r\ng\r\nh\r\n  ");
         table("StageCustomTable", "\uFEFF1\n\n2\n3\n4\n5\n6\n7\n\n \n");
-        table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n\n\n");
-        table("CollectionTable", "0,first,1,2,hint\n2,two@lines,,3,1,look\n0,third,2,0,hint\n\n");
+        table("HintTable", "x,,y@z\n\n-\n-\n-\n-\n-\n-\n\n\n \t\n");
+        table("CollectionTable", "0,first,1,2,hint\n2,two@lines,,3,1,look\n0,third,2,0,hint\n\n  \n");
         pro._init();
     }
 

@@ -34,8 +34,9 @@ std::string fileOf(const std::string& table) {
     throw SourceError({(library.root() / fileOf(table)).string(), static_cast<int>(row) + 1}, cause);
 }
 
-/// Editors end lines in different ways, and end the last line too, which makes no further row. Some begin
-/// a UTF-8 file with a byte-order mark, which is no part of the first row.
+/// Editors end lines in different ways, and end the last line too, which makes no further row; nor do blank
+/// lines or lines of spaces after the last row, which an editor hardly shows. Some begin a UTF-8 file with a
+/// byte-order mark, which is no part of the first row.
 Lines linesOf(const Library& library, const std::string& table) {
     const std::string read = library.readText(fileOf(table));
     const std::string text = MyFuncs::replaceAll(
@@ -47,7 +48,7 @@ Lines linesOf(const Library& library, const std::string& table) {
                 NOT_UTF8_TEXT);
     }
     Lines lines = split(text, '\r');
-    if (lines.back().empty()) lines.pop_back();
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
     return lines;
 }
 
@@ -87,9 +88,7 @@ void Pro::_init() {
     stageNames_ = withoutEmpty(nameLines);
     hints_.clear();
     for (const std::string& line : linesOf(library_, "HintTable")) hints_.push_back(cellsOf(line));
-    Lines places = linesOf(library_, "StageCustomTable");
-    // As in the other tables, blank lines after the last row make no rows; within the order one is class 0.
-    while (!places.empty() && places.back().find_first_not_of(" \t") == std::string::npos) places.pop_back();
+    const Lines places = linesOf(library_, "StageCustomTable");
     matchClassCounts(nameLines, places.size());
     readOrder(places);
     readCards();
@@ -112,7 +111,7 @@ void Pro::readItems() {
 void Pro::matchClassCounts(const Lines& nameLines, std::size_t places) const {
     const std::size_t names = stageNames_.size();
     std::size_t hints = hints_.size();
-    // Like the last line's end, blank lines after the last row make no further rows.
+    // Rows of nothing but commas after the last row make no classes either.
     while (hints > 0 && hints_[hints - 1].empty()) --hints;
     if (names == hints) return;
     const auto firstBlank = [](const auto& rows) {
@@ -176,9 +175,7 @@ void Pro::readOrder(const Lines& places) {
 }
 
 void Pro::readCards() {
-    Lines lines = linesOf(library_, "CollectionTable");
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-
+    const Lines lines = linesOf(library_, "CollectionTable");
     cards_.clear();
     groups_.assign(stageNames_.size(), {});
     for (const std::string& line : lines) {
