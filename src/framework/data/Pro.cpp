@@ -61,11 +61,15 @@ Lines cellsOf(const std::string& line) {
     return withoutEmpty(split(MyFuncs::replaceAll(line, CHAR_ENTER, "\r"), ','));
 }
 
-/// An empty cell is 0, as it always was; text that is no number is refused rather than read as 0.
+/// An empty cell is 0, as it always was; text that is no number is refused rather than read as 0, and a
+/// fraction rather than cut to a whole one.
 int numberIn(const Library& library, const std::string& table, std::size_t row, const std::string& what,
              const std::string& cell) {
-    if (!std::isfinite(SaveValue(cell).toNumber()))
+    const double number = SaveValue(cell).toNumber();
+    if (!std::isfinite(number))
         failRow(library, table, row, "the " + what + " '" + cell + "' is not a number");
+    if (number != std::trunc(number))
+        failRow(library, table, row, "the " + what + " '" + cell + "' is not a whole number");
     return SaveValue(cell).toInt();
 }
 
