@@ -1,12 +1,14 @@
 #include "Check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
 #include "CueCheck.h"
 #include "app/Start.h"
 #include "framework/Main.h"
+#include "framework/MyClickManager.h"
 #include "framework/data/Pro.h"
 #include "framework/scene/SceneController.h"
 #include "framework/sound/SoundTable.h"
@@ -236,12 +238,49 @@ void reportUnanswered(const Calls& calls, Faults& faults) {
     for (const Cue& cue : calls) faults.add(cue.place, "nobody answers the call " + cue.argument);
 }
 
+/// Where a child of a timeline was written: the nearest line of a timeline that built it or what holds it.
+SourcePlace placeOf(const DisplayObject& object, const SourcePlace& fallback) {
+    for (const DisplayObject* at = &object; at->parent() != nullptr; at = at->parent()) {
+        const auto* parent = dynamic_cast<const Clip*>(at->parent());
+        if (const ChildDef* child = parent != nullptr ? parent->childDefOf(*at) : nullptr)
+            return child->place;
+    }
+    return fallback;
+}
+
+/// Whether a touch on it would reach its own handler rather than be refused or given to a container above.
+bool takesTouches(const Container& target) {
+    if (!target.isShown() || !target.touchEnabled) return false;
+    for (const Container* above = target.parent(); above != nullptr; above = above->parent()) {
+        if (!above->touchChildren) return false;
+    }
+    return true;
+}
+
+// What a player can tap when the stage opens must fit a finger. Hidden things are left alone: many grow
+// into their size as they appear, which the walkthroughs measure when they tap them.
+void checkTouchSizes(const SourcePlace& stagePlace, Faults& faults) {
+    const MyClickManager& touches = *walk::Game::main().myClickManager;
+    const DisplayObject& stage = walk::Game::play().stage();
+    for (const Clip* target : stage.asContainer()->clipsBelow()) {
+        if (!touches.hitCheck(*target) || !takesTouches(*target)) continue;
+        const Rect box = target->hitArea ? target->hitArea->bounds(stage) : target->bounds(stage);
+        if (std::min(box.width, box.height) >= walk::SMALLEST_TARGET) continue;
+        faults.add(placeOf(*target, stagePlace),
+                   (target->name.empty() ? "it" : target->name) + " takes touches over " +
+                       std::to_string(std::lround(box.width)) + "x" +
+                       std::to_string(std::lround(box.height)) + ", less than the 72x72 a finger needs" +
+                       (target->hitArea ? "" : "; a hit box can give it more"));
+    }
+}
+
 void checkStage(const Library::Entry& entry, int classNo, Faults& faults) {
     Calls calls = callsOf(*gameLibrary().clip(entry), faults);
     walk::Game game({});
     walk::Game::openStage(classNo);
     strikeAnswered(game, calls);
     reportUnanswered(calls, faults);
+    checkTouchSizes(entry.place, faults);
 }
 
 void checkShell(Calls calls, Faults& faults) {

@@ -51,6 +51,13 @@ const std::string& Clip::param(const std::string& key) const {
     throw SourceError(def_ != nullptr ? def_->place : SourcePlace{name}, "there is no param '" + key + "'");
 }
 
+const ChildDef* Clip::childDefOf(const DisplayObject& child) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].object.get() == &child) return &def_->children[i];
+    }
+    return nullptr;
+}
+
 void Clip::failMissing(std::string_view path) const {
     if (def_ == nullptr) Container::failMissing(path);
     throw SourceError(def_->place, "frame " + std::to_string(frame_) + " has no child '" + std::string(path) +

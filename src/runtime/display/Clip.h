@@ -41,6 +41,8 @@ public:
     const ClipDef* definition() const { return def_.get(); }
     /// The value that one of its `params` has.
     const std::string& param(const std::string& key) const;
+    /// The child of its definition that one of its children was built from; null for what code added.
+    const ChildDef* childDefOf(const DisplayObject& child) const;
 
     void play();
     void stop() { playing_ = false; }

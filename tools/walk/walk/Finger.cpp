@@ -14,7 +14,6 @@
 namespace fizzwick::walk {
 namespace {
 
-constexpr double SMALLEST_TARGET = 71.5;
 constexpr double FINGERTIP = 54;  // Across and down, of what a touch can reach of a target.
 constexpr int GRID = 8;           // Points are tried this many steps out from the middle, each way.
 

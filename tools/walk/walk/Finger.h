@@ -9,6 +9,10 @@
 
 namespace fizzwick::walk {
 
+/// The least width and height, in stage pixels, of what a player touches on the stage; a little under 72
+/// for rounding.
+constexpr double SMALLEST_TARGET = 71.5;
+
 /// All that the player has. It sends real pointer events and never calls a handler, so whatever it can do, a
 /// person can. It throws when it has waited in vain.
 class Finger final {
