@@ -104,6 +104,7 @@ TEST_F(Tables, NameTheLineOfARowThatCannotBeUsed) {
              {"CollectionTable", "0,a,1,2,b\nfour,a,1,2,b\n", ".txt:2: the stage 'four' is not a number"},
              {"CollectionTable", "0,a,二,2,b\n", ".txt:1: the rarity '二' is not a number"},
              {"CollectionTable", "0,a,2.5,2,b\n", ".txt:1: the rarity '2.5' is not a whole number"},
+             {"StageCustomTable", "0\n4294967296\n", ".txt:2: the class '4294967296' is far too large"},
              // Where the three tables of stages disagree, the one that differs from the other two is named.
              {"StageTable", "a\nb\nc\nd\ne\nf\ng\n",
               ".txt:8: class 7 has no name; the hints and the order hold 8"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/storage/SaveValue.h"
 #include "framework/util/MyFuncs.h"
@@ -61,8 +62,8 @@ Lines cellsOf(const std::string& line) {
     return withoutEmpty(split(MyFuncs::replaceAll(line, CHAR_ENTER, "\r"), ','));
 }
 
-/// An empty cell is 0, as it always was; text that is no number is refused rather than read as 0, and a
-/// fraction rather than cut to a whole one.
+/// An empty cell is 0, as it always was; text that is no number is refused rather than read as 0, a
+/// fraction rather than cut to a whole one, and a number too large for an int rather than wrapped.
 int numberIn(const Library& library, const std::string& table, std::size_t row, const std::string& what,
              const std::string& cell) {
     const double number = SaveValue(cell).toNumber();
@@ -70,6 +71,9 @@ int numberIn(const Library& library, const std::string& table, std::size_t row, 
         failRow(library, table, row, "the " + what + " '" + cell + "' is not a number");
     if (number != std::trunc(number))
         failRow(library, table, row, "the " + what + " '" + cell + "' is not a whole number");
+    // Beyond an int it would wrap round to some other number.
+    if (std::abs(number) > std::numeric_limits<int>::max())
+        failRow(library, table, row, "the " + what + " '" + cell + "' is far too large");
     return SaveValue(cell).toInt();
 }
 
