@@ -145,16 +145,21 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
 // A drawing program writes paint in a style as often as in attributes, and its own notes beside them.
 TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
     Sandbox box(
-        "art: {children: [{use: inked, x: 100, y: 100}, {use: filled, x: 300, y: 100}]}",
+        "art: {children: [{use: inked, x: 100, y: 100}, {use: filled, x: 300, y: 100}, {use: dyed, x: 500, "
+        "y: "
+        "100}]}",
         R"svg(<g style="fill:#00F; stroke:none /* no ink */"><g id="inked" ed:label="a"><title>t</title>
                         <circle r="40" style="stroke-width:4 !important"/></g></g>
                       <linearGradient id="green"><stop stop-color="#0F0"/></linearGradient>
                       <g id="filled" data-box="-50 -50 100 100" ed:label="b">
-                        <rect x="-40" y="-40" width="80" height="80" style="fill:url(#green)"/></g>)svg");
+                        <rect x="-40" y="-40" width="80" height="80" style="fill:url(#green)"/></g>
+                      <g style="fill:url(#green)"><g id="dyed"><circle r="40"/></g></g>)svg");
     box.place("art");
     const Image& frame = box.rig.draw();
     EXPECT_EQ(frame.pixel(100, 100), 0xFF0000FFU);
     EXPECT_EQ(frame.pixel(300, 100), 0xFF00FF00U);
+    EXPECT_EQ(frame.pixel(500, 100), 0xFF00FF00U)
+        << "a gradient round the drawing paints it, as a colour does";
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

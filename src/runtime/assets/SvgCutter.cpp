@@ -36,14 +36,6 @@ std::vector<std::pair<std::string, std::string>> presentationOf(pugi::xml_node n
     return presentation;
 }
 
-void inheritPaint(pugi::xml_node from, pugi::xml_node to) {
-    if (!from) return;
-    inheritPaint(from.parent(), to);
-    for (const auto& [name, value] : presentationOf(from)) {
-        if (isInherited(name)) setAttribute(to, name.c_str(), value);
-    }
-}
-
 // A drawing's ink is looked for this far round its origin, and a box reaches no farther.
 constexpr double LARGEST_BOX = 4000;
 
@@ -89,7 +81,7 @@ public:
 
     std::string cut(const SvgElement& element, const Paint& paint) {
         pugi::xml_node wrapper = document_.append_child("g");
-        inheritPaint(element.node.parent(), wrapper);
+        inheritPaint({element.file, element.node.parent()}, wrapper);
         if (!paint.fill.empty()) setAttribute(wrapper, "fill", paint.fill);
         if (!paint.color.empty()) setAttribute(wrapper, "color", paint.color);
         if (!paint.line.empty()) setAttribute(wrapper, "stroke-width", paint.line);
@@ -117,20 +109,32 @@ private:
         if (const pugi::xml_attribute twice = repeated(from.node))
             throw SourceError(from.file.placeOf(from.node),
                               "'" + std::string(twice.name()) + "' stands twice");
-        for (const auto& [name, value] : presentationOf(from.node)) {
-            if (name == "href" || name == "xlink:href") {
-                setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
-            } else if (value.starts_with("url(#") && value.ends_with(')')) {
-                setAttribute(made, name.c_str(),
-                             "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");
-            } else if (name != "id") {
-                setAttribute(made, name.c_str(), value);
-            }
-        }
+        for (const auto& [name, value] : presentationOf(from.node)) present(name, value, from, made);
         for (const pugi::xml_node child : from.node.children()) {
             if (!isNote(child)) copy({from.file, child}, made);
         }
         return made;
+    }
+
+    /// Sets what `from` says on `made`, bringing along what it refers to.
+    void present(const std::string& name, const std::string& value, const SvgElement& from,
+                 pugi::xml_node made) {
+        if (name == "href" || name == "xlink:href") {
+            setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
+        } else if (value.starts_with("url(#") && value.ends_with(')')) {
+            setAttribute(made, name.c_str(), "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");
+        } else if (name != "id") {
+            setAttribute(made, name.c_str(), value);
+        }
+    }
+
+    // The groups round a drawing in its file paint it, with a gradient or a pattern as with a colour.
+    void inheritPaint(const SvgElement& from, pugi::xml_node to) {
+        if (!from.node) return;
+        inheritPaint({from.file, from.node.parent()}, to);
+        for (const auto& [name, value] : presentationOf(from.node)) {
+            if (isInherited(name)) present(name, value, from, to);
+        }
     }
 
     // librsvg blends a layer as large as the whole drawing for every translucent group, unless a clip says
