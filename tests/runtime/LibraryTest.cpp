@@ -107,6 +107,9 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         // The drawing library leaves out a shape whose size ends in a bare point.
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"100.\"/></g>",
          "art.svg:4: 'r' must be a number"},
+        {"  children: [{use: a}]",
+         "\n<g id=\"a\" xmlns:svg=\"http://www.w3.org/2000/svg\"><svg:circle r=\"-24\"/></g>",
+         "art.svg:4: 'r' must be a number from 0 to 10000"},
         {"  children: [{use: disc, line: -4}]", "", "clips.yaml:2: a line is from 0 to 100 wide, not -4"},
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
@@ -160,6 +163,16 @@ TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
     EXPECT_EQ(frame.pixel(300, 100), 0xFF00FF00U);
     EXPECT_EQ(frame.pixel(500, 100), 0xFF00FF00U)
         << "a gradient round the drawing paints it, as a colour does";
+}
+
+// Some drawing programs write every name with a prefix that stands for the SVG namespace, which the drawing
+// library reads as the plain name.
+TEST(Library, NamesUnderAPrefixOfTheirNamespaceAreThePlainNames) {
+    Sandbox box("art: {children: [{use: boxed, x: 100, y: 100}]}",
+                R"svg(<g id="boxed" xmlns:svg="http://www.w3.org/2000/svg">
+                        <svg:rect x="-40" y="-40" width="80" height="80" fill="#0F0"/></g>)svg");
+    box.place("art");
+    EXPECT_EQ(box.rig.draw().pixel(100, 100), 0xFF00FF00U);
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

@@ -69,7 +69,7 @@ pugi::xml_attribute repeated(pugi::xml_node node) {
 }
 
 bool needsLayer(pugi::xml_node node) {
-    const std::string_view name = node.name();
+    const std::string_view name = plainName(node);
     return (name == "g" || name == "use") && !node.attribute("opacity").empty();
 }
 
@@ -105,7 +105,8 @@ private:
                 from.file.placeOf(from.node),
                 "elements nest more than " + std::to_string(DEEPEST) + " deep, which cannot be drawn");
         }
-        pugi::xml_node made = into.append_child(from.node.name());
+        // The cut declares the SVG namespace as the default one, and no prefix for it.
+        pugi::xml_node made = into.append_child(std::string(plainName(from.node)).c_str());
         if (const pugi::xml_attribute twice = repeated(from.node))
             throw SourceError(from.file.placeOf(from.node),
                               "'" + std::string(twice.name()) + "' stands twice");

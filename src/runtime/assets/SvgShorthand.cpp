@@ -12,10 +12,21 @@
 namespace fizzwick {
 namespace {
 
+constexpr std::string_view SVG_NAMESPACE = "http://www.w3.org/2000/svg";
+
+/// The namespace that `prefix` stands for where `node` is; empty where it is not declared.
+std::string_view namespaceOf(pugi::xml_node node, std::string_view prefix) {
+    const std::string declaration = "xmlns:" + std::string(prefix);
+    for (; node; node = node.parent()) {
+        if (const pugi::xml_attribute declared = node.attribute(declaration.c_str())) return declared.value();
+    }
+    return {};
+}
+
 bool isShape(pugi::xml_node node) {
     constexpr std::array<std::string_view, 7> SHAPES{"path",    "rect",     "circle", "ellipse",
                                                      "polygon", "polyline", "line"};
-    return std::ranges::count(SHAPES, node.name()) != 0;
+    return std::ranges::count(SHAPES, plainName(node)) != 0;
 }
 
 // What the drawings are made of. Any other element, such as a filter or a style sheet, the style guide has no
@@ -30,9 +41,17 @@ bool isKnownElement(std::string_view name) {
 
 }  // namespace
 
+std::string_view plainName(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos || namespaceOf(node, name.substr(0, colon)) != SVG_NAMESPACE)
+        return name;
+    return name.substr(colon + 1);
+}
+
 bool isNote(pugi::xml_node node) {
     for (; node.type() == pugi::node_element; node = node.parent()) {
-        const std::string_view name = node.name();
+        const std::string_view name = plainName(node);
         if (name == "title" || name == "desc" || name == "metadata" ||
             name.find(':') != std::string_view::npos)
             return true;
@@ -44,7 +63,7 @@ namespace {
 
 // A gradient's ends and a whole picture's size may be given in percent of the box they are measured against.
 bool measuresABox(pugi::xml_node node) {
-    const std::string_view name = node.name();
+    const std::string_view name = plainName(node);
     return name == "svg" || name == "linearGradient" || name == "radialGradient";
 }
 
@@ -175,7 +194,7 @@ void setAttribute(pugi::xml_node node, const char* name, const std::string& valu
 
 std::string shorthandFault(pugi::xml_node node) {
     if (isNote(node)) return {};
-    if (!isKnownElement(node.name()))
+    if (!isKnownElement(plainName(node)))
         return "<" + std::string(node.name()) + "> is not one of the elements our drawings use";
     if (!node.attribute("data-shade").empty() && !isShape(node)) return "data-shade belongs on a shape";
     if (!node.attribute("data-clip").empty() && !isShape(node.first_child()))
@@ -188,7 +207,7 @@ std::string shorthandFault(pugi::xml_node node) {
             return "there is no " + name;
         // A file's own size, in whatever unit the drawing program wrote it, plays no part in a drawing cut
         // from it.
-        if (std::string_view(node.name()) == "svg" && (name == "width" || name == "height")) continue;
+        if (plainName(node) == "svg" && (name == "width" || name == "height")) continue;
         if (std::string fault = attributeFault(name, attribute.value(), measuresABox(node)); !fault.empty())
             return fault;
     }

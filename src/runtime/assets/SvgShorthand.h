@@ -2,10 +2,14 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 namespace fizzwick {
 
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value);
+
+/// An element's name without a prefix that stands for the SVG namespace, as some programs write every name.
+std::string_view plainName(pugi::xml_node node);
 
 /// What a drawing program keeps beside the drawing, which draws nothing: a title, notes, its own elements
 /// (written with its prefix, as ed:view) and whatever it holds in them.
