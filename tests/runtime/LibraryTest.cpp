@@ -165,14 +165,17 @@ TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
         << "a gradient round the drawing paints it, as a colour does";
 }
 
-// Some drawing programs write every name with a prefix that stands for the SVG namespace, which the drawing
-// library reads as the plain name.
+// Some drawing programs write every name with a prefix that stands for the SVG namespace, and links under a
+// prefix of their own, which the drawing library reads as the plain names.
 TEST(Library, NamesUnderAPrefixOfTheirNamespaceAreThePlainNames) {
-    Sandbox box("art: {children: [{use: boxed, x: 100, y: 100}]}",
-                R"svg(<g id="boxed" xmlns:svg="http://www.w3.org/2000/svg">
-                        <svg:rect x="-40" y="-40" width="80" height="80" fill="#0F0"/></g>)svg");
+    Sandbox box("art: {children: [{use: boxed, x: 100, y: 100}, {use: linked, x: 300, y: 100}]}",
+                std::string(Sandbox::SHAPES) + R"svg(<g id="boxed" xmlns:svg="http://www.w3.org/2000/svg">
+                        <svg:rect x="-40" y="-40" width="80" height="80" fill="#0F0"/></g>
+                      <g id="linked" xmlns:xl="http://www.w3.org/1999/xlink"><use xl:href="#disc"/></g>)svg");
     box.place("art");
-    EXPECT_EQ(box.rig.draw().pixel(100, 100), 0xFF00FF00U);
+    const Image& frame = box.rig.draw();
+    EXPECT_EQ(frame.pixel(100, 100), 0xFF00FF00U);
+    EXPECT_EQ(frame.pixel(300, 100), 0xFFFF0000U);
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

@@ -25,8 +25,12 @@ std::vector<std::pair<std::string, std::string>> presentationOf(pugi::xml_node n
     std::vector<std::pair<std::string, std::string>> presentation;
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string name = attribute.name();
+        if (isLink(node, name)) {
+            presentation.emplace_back("href", attribute.value());
+            continue;
+        }
         // A drawing program's own attributes mean nothing to the drawing, whose cut lacks their namespaces.
-        if (name == "style" || (name.find(':') != std::string::npos && name != "xlink:href")) continue;
+        if (name == "style" || name.find(':') != std::string::npos) continue;
         presentation.emplace_back(name, attribute.value());
     }
     for (auto& declaration : styleDeclarations(node.attribute("style").value())) {
@@ -120,7 +124,7 @@ private:
     /// Sets what `from` says on `made`, bringing along what it refers to.
     void present(const std::string& name, const std::string& value, const SvgElement& from,
                  pugi::xml_node made) {
-        if (name == "href" || name == "xlink:href") {
+        if (name == "href") {
             setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
         } else if (value.starts_with("url(#") && value.ends_with(')')) {
             setAttribute(made, name.c_str(), "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");

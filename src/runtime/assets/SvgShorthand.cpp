@@ -13,6 +13,7 @@ namespace fizzwick {
 namespace {
 
 constexpr std::string_view SVG_NAMESPACE = "http://www.w3.org/2000/svg";
+constexpr std::string_view LINK_NAMESPACE = "http://www.w3.org/1999/xlink";
 
 /// The namespace that `prefix` stands for where `node` is; empty where it is not declared.
 std::string_view namespaceOf(pugi::xml_node node, std::string_view prefix) {
@@ -47,6 +48,13 @@ std::string_view plainName(pugi::xml_node node) {
     if (colon == std::string_view::npos || namespaceOf(node, name.substr(0, colon)) != SVG_NAMESPACE)
         return name;
     return name.substr(colon + 1);
+}
+
+bool isLink(pugi::xml_node node, std::string_view attribute) {
+    if (attribute == "href" || attribute == "xlink:href") return true;
+    const std::size_t colon = attribute.find(':');
+    return colon != std::string_view::npos && attribute.substr(colon + 1) == "href" &&
+           namespaceOf(node, attribute.substr(0, colon)) == LINK_NAMESPACE;
 }
 
 bool isNote(pugi::xml_node node) {
