@@ -100,6 +100,11 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: data-box is"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><rect width=\"9\" height=\"9\" style=\"fill:#F0G\"/></g>",
          "art.svg:4: 'fill' must be a colour such as"},
+        // The drawing library passes over a property it does not know, and one that a comment breaks.
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fil:#F00\"/></g>",
+         "art.svg:4: 'style' knows no property \"fil\": is it misspelt?"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fi/**/ll:#F00\"/></g>",
+         "art.svg:4: 'style' knows no property \"fi ll\""},
         {"  children: [{use: a}]", "\n<g id=\"a\"><path d=\"M0,0H9\" stroke-linejoin=\"rounded\"/></g>",
          "art.svg:4: 'stroke-linejoin' is one of miter round"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" opacity=\"50%\"/></g>",
@@ -133,6 +138,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<path d="M0,0H9." stroke-linejoin="Bevel" stroke-linecap="inherit" stroke-width="8PX"/>)svg",
         R"svg(<line x1="-9." x2="9." opacity="1."/>)svg",
         R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
+        R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
     };

@@ -295,9 +295,35 @@ std::string valueFault(std::string_view name, std::string_view value, bool perce
     return numbersFault(name, value, percent);
 }
 
+// The properties that a style may set, as drawing programs write them, whether the drawing library reads them
+// or not: it passes over any other name, so that a misspelt one would go unseen. A name that begins with a
+// dash, such as a drawing program's own, means nothing to any other.
+bool isProperty(std::string_view name) {
+    constexpr std::string_view PROPERTIES =
+        " alignment-baseline baseline-shift clip clip-path clip-rule color color-interpolation"
+        " color-interpolation-filters color-profile color-rendering cursor cx cy d direction display"
+        " dominant-baseline enable-background fill fill-opacity fill-rule filter flood-color flood-opacity"
+        " font font-family font-feature-settings font-kerning font-size font-size-adjust font-stretch"
+        " font-style font-variant font-variant-alternates font-variant-caps font-variant-east-asian"
+        " font-variant-ligatures font-variant-numeric font-variant-position font-variation-settings"
+        " font-weight glyph-orientation-horizontal glyph-orientation-vertical height image-rendering"
+        " inline-size isolation kerning letter-spacing lighting-color line-height marker marker-end"
+        " marker-mid marker-start mask mask-type mix-blend-mode opacity overflow paint-order pointer-events"
+        " r rx ry shape-inside shape-margin shape-padding shape-rendering shape-subtract solid-color"
+        " solid-opacity stop-color stop-opacity stroke stroke-dasharray stroke-dashoffset stroke-linecap"
+        " stroke-linejoin stroke-miterlimit stroke-opacity stroke-width text-align text-align-last"
+        " text-anchor text-decoration text-decoration-color text-decoration-line text-decoration-style"
+        " text-indent text-orientation text-rendering text-transform transform transform-box"
+        " transform-origin unicode-bidi vector-effect visibility white-space width word-spacing writing-mode"
+        " x y"
+        " ";
+    return name.starts_with('-') || PROPERTIES.find(" " + std::string(name) + " ") != std::string_view::npos;
+}
+
 // A style attribute says in its own way what attributes say, and the same slips hide in it.
 std::string styleFault(std::string_view style, bool percent) {
     for (const auto& [name, value] : styleDeclarations(style)) {
+        if (!isProperty(name)) return "'style' knows no property \"" + name + "\": is it misspelt?";
         if (value.empty()) return "'style' holds no value for \"" + name + "\"";
         if (std::string fault = valueFault(name, value, percent); !fault.empty()) return fault;
     }
@@ -312,10 +338,11 @@ std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_v
         if (first == std::string_view::npos) return std::string_view();
         return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
     };
+    // A comment parts what stands either side of it, as a space does.
     std::string plain(style);
     for (std::size_t at = plain.find("/*"); at != std::string::npos; at = plain.find("/*", at)) {
         const std::size_t close = plain.find("*/", at);
-        plain.erase(at, close == std::string::npos ? std::string::npos : close + 2 - at);
+        plain.replace(at, close == std::string::npos ? std::string::npos : close + 2 - at, " ");
     }
     std::vector<std::pair<std::string, std::string>> declarations;
     for (std::size_t at = 0; at <= plain.size();) {
