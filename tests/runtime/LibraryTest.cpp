@@ -115,6 +115,11 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         {"  children: [{use: a}]",
          "\n<g id=\"a\" xmlns:svg=\"http://www.w3.org/2000/svg\"><svg:circle r=\"-24\"/></g>",
          "art.svg:4: 'r' must be a number from 0 to 10000"},
+        // In a length it reads a bare point short before an exponent, and drops one before a percent sign.
+        {"  children: [{use: a}]", "\n<g id=\"a\"><line x2=\"1.e2\" stroke=\"#000\"/></g>",
+         "art.svg:4: 'x2' must be a number"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><linearGradient y2=\"100.%\"/></g>",
+         "art.svg:4: 'y2' must be a number"},
         {"  children: [{use: disc, line: -4}]", "", "clips.yaml:2: a line is from 0 to 100 wide, not -4"},
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
@@ -136,7 +141,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<rect width="20px" height="10" style="fill: #FFF; stroke-width:3 ;"/>)svg",
         R"svg(<pattern id="p" width="4" height="4"><circle r="1"/></pattern><circle r="9" fill="url(#p)"/>)svg",
         R"svg(<path d="M0,0H9." stroke-linejoin="Bevel" stroke-linecap="inherit" stroke-width="8PX"/>)svg",
-        R"svg(<line x1="-9." x2="9." opacity="1."/>)svg",
+        R"svg(<line x1="-9." x2="9." opacity="1."/><use href="#disc" x="40." y="-3.px"/>)svg",
         R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
         R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",

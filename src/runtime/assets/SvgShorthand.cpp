@@ -69,12 +69,6 @@ bool isNote(pugi::xml_node node) {
 
 namespace {
 
-// A gradient's ends and a whole picture's size may be given in percent of the box they are measured against.
-bool measuresABox(pugi::xml_node node) {
-    const std::string_view name = plainName(node);
-    return name == "svg" || name == "linearGradient" || name == "radialGradient";
-}
-
 /// A shape's outline as path data.
 std::string pathOf(pugi::xml_node shape) {
     const std::string_view kind = shape.name();
@@ -216,7 +210,7 @@ std::string shorthandFault(pugi::xml_node node) {
         // A file's own size, in whatever unit the drawing program wrote it, plays no part in a drawing cut
         // from it.
         if (plainName(node) == "svg" && (name == "width" || name == "height")) continue;
-        if (std::string fault = attributeFault(name, attribute.value(), measuresABox(node)); !fault.empty())
+        if (std::string fault = attributeFault(plainName(node), name, attribute.value()); !fault.empty())
             return fault;
     }
     return {};

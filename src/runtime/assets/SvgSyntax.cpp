@@ -33,11 +33,16 @@ bool isDigit(char character) {
     return std::isdigit(static_cast<unsigned char>(character)) != 0;
 }
 
+/// Whether a number may end in a bare point, as `10.`, which path data and a few attributes may. In a
+/// length, the drawing library reads one short where an exponent follows, as in `1.e2`, and drops one before
+/// a percent sign.
+enum class BarePoint { REFUSED, TAKEN, IN_A_LENGTH };
+
 /// Reads numbers, commas and spaces off the front of a value, as SVG writes them.
 class Reader final {
 public:
-    /// Path data may end a number in a bare point, as `10.`; most attributes may not.
-    explicit Reader(std::string_view text, bool pointEnded = false) : text_(text), pointEnded_(pointEnded) {}
+    explicit Reader(std::string_view text, BarePoint barePoint = BarePoint::REFUSED)
+        : text_(text), barePoint_(barePoint) {}
 
     void skipSpace() {
         while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])) != 0) ++at_;
@@ -73,7 +78,10 @@ public:
         if (peek() == '.') {
             ++at_;
             const std::size_t decimals = skipDigits();
-            if (decimals == 0 && !pointEnded_) return fail(start);
+            if (decimals == 0 &&
+                (barePoint_ == BarePoint::REFUSED ||
+                 (barePoint_ == BarePoint::IN_A_LENGTH && (peek() == 'e' || peek() == 'E' || peek() == '%'))))
+                return fail(start);
             digits += decimals;
         }
         if (digits == 0) return fail(start);
@@ -131,7 +139,7 @@ private:
     }
 
     std::string_view text_;
-    bool pointEnded_ = false;
+    BarePoint barePoint_;
     std::size_t at_ = 0;
 };
 
@@ -145,7 +153,7 @@ std::optional<int> numbersOfCommand(char command) {
 }
 
 std::string pathFault(std::string_view data) {
-    Reader in(data, true);
+    Reader in(data, BarePoint::TAKEN);
     for (bool first = true; !in.atEnd(); first = false) {
         const std::size_t unread = in.at();
         const char command = in.next();
@@ -245,7 +253,22 @@ std::optional<Range> rangeOf(std::string_view name) {
     return std::nullopt;
 }
 
-std::string numbersFault(std::string_view name, std::string_view value, bool percent) {
+// A gradient's ends and a whole picture's size may be given in percent of the box they are measured against.
+bool measuresABox(std::string_view element) {
+    return element == "svg" || element == "linearGradient" || element == "radialGradient";
+}
+
+// The drawing library reads a bare point at the end of these, and of where a use stands, as it does in path
+// data, and drops the others that end so.
+BarePoint barePointIn(std::string_view element, std::string_view name) {
+    constexpr std::array<std::string_view, 4> ENDS{"x1", "y1", "x2", "y2"};
+    if (name == "offset" || name == "opacity") return BarePoint::TAKEN;
+    if (std::ranges::count(ENDS, name) != 0 || (element == "use" && (name == "x" || name == "y")))
+        return BarePoint::IN_A_LENGTH;
+    return BarePoint::REFUSED;
+}
+
+std::string numbersFault(std::string_view element, std::string_view name, std::string_view value) {
     if (name == "d") return pathFault(value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
     if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
@@ -253,15 +276,12 @@ std::string numbersFault(std::string_view name, std::string_view value, bool per
         return value == "none" ? "" : listFault(name, value, {0, FARTHEST}, 1, true);
     const std::optional<Range> range = rangeOf(name);
     if (!range) return {};
-    // The drawing library reads a bare point at the end of these as it does in path data, and drops the
-    // others that end so.
-    constexpr std::array<std::string_view, 6> POINT_ENDED{"offset", "opacity", "x1", "y1", "x2", "y2"};
-    Reader in(value, std::ranges::count(POINT_ENDED, name) != 0);
+    Reader in(value, barePointIn(element, name));
     // A gradient's stop may stand at a percentage of the way; other shares are fractions only. A place or
     // size in percent is one of the box it is measured against.
     const bool fraction = range->highest == 1;
     const std::optional<double> number =
-        fraction ? (name == "offset" ? in.length(true) : in.number()) : in.length(percent);
+        fraction ? (name == "offset" ? in.length(true) : in.number()) : in.length(measuresABox(element));
     if (number && in.atEnd() && *number >= range->lowest && *number <= range->highest) return {};
     return "'" + std::string(name) + "' must be a number " + rangeText(*range);
 }
@@ -286,13 +306,13 @@ std::string keywordFault(std::string_view name, std::string_view value) {
     return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
 }
 
-std::string valueFault(std::string_view name, std::string_view value, bool percent) {
+std::string valueFault(std::string_view element, std::string_view name, std::string_view value) {
     const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
     if (paint && !isPaint(value))
         return "'" + std::string(name) +
                "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
     if (std::string fault = keywordFault(name, value); !fault.empty()) return fault;
-    return numbersFault(name, value, percent);
+    return numbersFault(element, name, value);
 }
 
 // The properties that a style may set, as drawing programs write them, whether the drawing library reads them
@@ -321,11 +341,11 @@ bool isProperty(std::string_view name) {
 }
 
 // A style attribute says in its own way what attributes say, and the same slips hide in it.
-std::string styleFault(std::string_view style, bool percent) {
+std::string styleFault(std::string_view element, std::string_view style) {
     for (const auto& [name, value] : styleDeclarations(style)) {
         if (!isProperty(name)) return "'style' knows no property \"" + name + "\": is it misspelt?";
         if (value.empty()) return "'style' holds no value for \"" + name + "\"";
-        if (std::string fault = valueFault(name, value, percent); !fault.empty()) return fault;
+        if (std::string fault = valueFault(element, name, value); !fault.empty()) return fault;
     }
     return {};
 }
@@ -364,8 +384,8 @@ std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_v
     return declarations;
 }
 
-std::string attributeFault(std::string_view name, std::string_view value, bool percent) {
-    return name == "style" ? styleFault(value, percent) : valueFault(name, value, percent);
+std::string attributeFault(std::string_view element, std::string_view name, std::string_view value) {
+    return name == "style" ? styleFault(element, value) : valueFault(element, name, value);
 }
 
 }  // namespace fizzwick
