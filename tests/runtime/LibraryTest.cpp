@@ -11,12 +11,25 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Groups inside groups, `depth` of them.
-std::string nested(int depth) {
+/// Groups inside groups, `depth` of them, round `inside`.
+std::string nested(int depth, const std::string& inside = "") {
     std::string groups;
     for (int i = 0; i < depth; ++i) groups += "<g>";
+    groups += inside;
     for (int i = 0; i < depth; ++i) groups += "</g>";
     return groups;
+}
+
+/// Drawings each using the next, `length` of them after `name`.
+std::string chained(const std::string& name, int length) {
+    std::string drawings;
+    for (int i = 0; i < length; ++i) {
+        drawings += "<g id=\"" + name;
+        if (i > 0) drawings += std::to_string(i);
+        drawings += "\"><use href=\"#" + name;
+        drawings += std::to_string(i + 1) + "\"/></g>";
+    }
+    return drawings + "<g id=\"" + name + std::to_string(length) + "\"/>";
 }
 
 TEST(Library, NamesFileLineAndCauseOfAFault) {
@@ -124,6 +137,14 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         // Deep enough to run a copy that did not count out of stack.
         {"  children: [{use: a}]", "\n<g id=\"a\">" + nested(10000) + "</g>",
          "art.svg:4: elements nest more than 256 deep"},
+        // Long enough a chain of uses to run copying and drawing out of stack.
+        {"  children: [{use: a}]", "\n" + chained("a", 10000),
+         "art.svg:4: elements nest more than 256 deep, counting"},
+        // A drawing used once where it fits, and again deeper down.
+        {"  children: [{use: a}]",
+         "\n" + chained("b", 100) + "<g id=\"a\"><use href=\"#b\"/>" + nested(100, "<use href=\"#b\"/>") +
+             "</g>",
+         "art.svg:4: elements nest more than 256 deep, counting"},
     };
     for (const Case& each : cases) {
         Sandbox box(std::string("bad:\n") + each.yaml, std::string(Sandbox::SHAPES) + each.svg);

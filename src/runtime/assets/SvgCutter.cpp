@@ -54,7 +54,8 @@ bool isFair(const Rect& box) {
 constexpr double FENCE_MARGIN = 24;
 
 // The drawing library reads no element inside more others than this, counting the <svg> that the cut is
-// drawn in. Far deeper still, copying would run out of stack before it could say so.
+// drawn in, and draws what a use brings in inside the use. Far deeper still, through a file's nesting or a
+// chain of uses, copying and drawing would run out of stack before they could say so.
 constexpr int DEEPEST = 256;
 
 int depthOf(pugi::xml_node node) {
@@ -104,11 +105,8 @@ private:
         if (const std::string fault = shorthandFault(from.node); !fault.empty())
             throw SourceError(from.file.placeOf(from.node), fault);
         if (fencing_ && needsLayer(from.node)) into = fence(from, into);
-        if (depthOf(into) + 1 > DEEPEST) {
-            throw SourceError(
-                from.file.placeOf(from.node),
-                "elements nest more than " + std::to_string(DEEPEST) + " deep, which cannot be drawn");
-        }
+        if (drawnDepth(into) + 1 > DEEPEST) throw tooDeep(from);
+        reached_ = std::max(reached_, drawnDepth(into) + 1);
         // The cut declares the SVG namespace as the default one, and no prefix for it.
         pugi::xml_node made = into.append_child(std::string(plainName(from.node)).c_str());
         if (const pugi::xml_attribute twice = repeated(from.node))
@@ -125,9 +123,10 @@ private:
     void present(const std::string& name, const std::string& value, const SvgElement& from,
                  pugi::xml_node made) {
         if (name == "href") {
-            setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from));
+            setAttribute(made, "href", "#" + idOf(value.substr(value.starts_with('#') ? 1 : 0), from, made));
         } else if (value.starts_with("url(#") && value.ends_with(')')) {
-            setAttribute(made, name.c_str(), "url(#" + idOf(value.substr(5, value.size() - 6), from) + ")");
+            setAttribute(made, name.c_str(),
+                         "url(#" + idOf(value.substr(5, value.size() - 6), from, made) + ")");
         } else if (name != "id") {
             setAttribute(made, name.c_str(), value);
         }
@@ -163,17 +162,38 @@ private:
         return group;
     }
 
-    std::string idOf(const std::string& name, const SvgElement& user) {
+    /// How deep a node of the cut is drawn, where what a use refers to is drawn inside the use.
+    int drawnDepth(pugi::xml_node node) const { return depthOf(node) + below_; }
+
+    static SourceError tooDeep(const SvgElement& element) {
+        return {element.file.placeOf(element.node), "elements nest more than " + std::to_string(DEEPEST) +
+                                                        " deep, counting what uses bring in, which cannot be "
+                                                        "drawn"};
+    }
+
+    /// The id in the cut of what `user` refers to, copied there the first time; `made` is the user's copy.
+    std::string idOf(const std::string& name, const SvgElement& user, pugi::xml_node made) {
         const SvgElement used = resolve_(name, user.file.folder(), user.file.placeOf(user.node));
         if (copying_.contains(used.node))
             throw SourceError(user.file.placeOf(user.node), "'" + name + "' contains itself");
-        const auto [entry, isNew] = ids_.try_emplace(used.node, "r" + std::to_string(ids_.size()));
+        const int depth = drawnDepth(made);
+        const auto [entry, isNew] = ids_.try_emplace(used.node, Copied{"r" + std::to_string(ids_.size())});
+        Copied& copied = entry->second;
         if (isNew) {
+            // Copied into the defs, it is drawn as deep as where it is first used.
+            const int below = std::exchange(below_, depth - depthOf(defs_));
+            const int reached = std::exchange(reached_, depth);
             copying_.insert(used.node);
-            setAttribute(copy(used, defs_), "id", entry->second);
+            setAttribute(copy(used, defs_), "id", copied.id);
             copying_.erase(used.node);
+            copied.height = reached_ - depth;
+            below_ = below;
+            reached_ = std::max(reached, reached_);
+        } else if (depth + copied.height > DEEPEST) {
+            throw tooDeep(user);
         }
-        return entry->second;
+        reached_ = std::max(reached_, depth + copied.height);
+        return copied.id;
     }
 
     const SvgResolver& resolve_;
@@ -181,8 +201,17 @@ private:
     int fences_ = 0;
     pugi::xml_document document_;
     pugi::xml_node defs_;
-    std::map<pugi::xml_node, std::string> ids_;
+    struct Copied {
+        std::string id;
+        /// How many elements deep it draws below where it is used.
+        int height = 0;
+    };
+    std::map<pugi::xml_node, Copied> ids_;
     std::set<pugi::xml_node> copying_;
+    /// How much deeper than where it stands in the cut the element being copied is drawn.
+    int below_ = 0;
+    /// The depth of the deepest element drawn in what is being copied.
+    int reached_ = 0;
 };
 
 }  // namespace
