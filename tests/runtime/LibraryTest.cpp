@@ -113,7 +113,10 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: data-box is"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><rect width=\"9\" height=\"9\" style=\"fill:#F0G\"/></g>",
          "art.svg:4: 'fill' must be a colour such as"},
-        // The drawing library passes over a property it does not know, and one that a comment breaks.
+        // The drawing library passes over an attribute or property it does not know, and one that a comment
+        // breaks.
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" fil=\"#F00\"/></g>",
+         "art.svg:4: there is no attribute 'fil': is it misspelt?"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fil:#F00\"/></g>",
          "art.svg:4: 'style' knows no property \"fil\": is it misspelt?"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fi/**/ll:#F00\"/></g>",
@@ -163,6 +166,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<pattern id="p" width="4" height="4"><circle r="1"/></pattern><circle r="9" fill="url(#p)"/>)svg",
         R"svg(<path d="M0,0H9." stroke-linejoin="Bevel" stroke-linecap="inherit" stroke-width="8PX"/>)svg",
         R"svg(<line x1="-9." x2="9." opacity="1."/><use href="#disc" x="40." y="-3.px"/>)svg",
+        R"svg(<rect class="st0" width="9" height="9" aria-label="box" enable-background="new" pathLength="4"/>)svg",
         R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
         R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",

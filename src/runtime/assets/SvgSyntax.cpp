@@ -340,6 +340,21 @@ bool isProperty(std::string_view name) {
     return name.starts_with('-') || PROPERTIES.find(" " + std::string(name) + " ") != std::string_view::npos;
 }
 
+// An element's attributes are its properties and these, with what a drawing program keeps apart under a
+// prefix or after data-, aria- or on; the drawing library passes over any other name.
+bool isAttribute(std::string_view name) {
+    constexpr std::string_view ATTRIBUTES =
+        " baseProfile class clipPathUnits contentScriptType contentStyleType dx dy externalResourcesRequired"
+        " focusable fr fx fy gradientTransform gradientUnits href id lang lengthAdjust maskContentUnits"
+        " maskUnits offset pathLength patternContentUnits patternTransform patternUnits points"
+        " preserveAspectRatio requiredExtensions requiredFeatures role rotate spreadMethod style"
+        " systemLanguage tabindex textLength version viewBox x1 x2 y1 y2 zoomAndPan"
+        " ";
+    return name.find(':') != std::string_view::npos || name == "xmlns" || name.starts_with("data-") ||
+           name.starts_with("aria-") || name.starts_with("on") || isProperty(name) ||
+           ATTRIBUTES.find(" " + std::string(name) + " ") != std::string_view::npos;
+}
+
 // A style attribute says in its own way what attributes say, and the same slips hide in it.
 std::string styleFault(std::string_view element, std::string_view style) {
     for (const auto& [name, value] : styleDeclarations(style)) {
@@ -385,6 +400,7 @@ std::vector<std::pair<std::string, std::string>> styleDeclarations(std::string_v
 }
 
 std::string attributeFault(std::string_view element, std::string_view name, std::string_view value) {
+    if (!isAttribute(name)) return "there is no attribute '" + std::string(name) + "': is it misspelt?";
     return name == "style" ? styleFault(element, value) : valueFault(element, name, value);
 }
 

@@ -7,10 +7,11 @@
 
 namespace fizzwick {
 
-/// What is wrong with an attribute's value where the drawing library would read it otherwise than a drawing
-/// program does, or not at all, without a word: a colour, a keyword, a number, a list of numbers, path data
-/// or a transform, given as an attribute or in a `style` of an `element` of that name; empty if nothing.
-/// Lengths may be given in px, and in percent where they measure a box.
+/// What is wrong with an attribute's name that no drawing program writes, or with its value where the drawing
+/// library would read it otherwise than a drawing program does, or not at all, without a word: a colour, a
+/// keyword, a number, a list of numbers, path data or a transform, given as an attribute or in a `style` of
+/// an `element` of that name; empty if nothing. Lengths may be given in px, and in percent where they measure
+/// a box.
 std::string attributeFault(std::string_view element, std::string_view name, std::string_view value);
 
 /// A style attribute's declarations as names, in small letters, and values, without comments and without an
