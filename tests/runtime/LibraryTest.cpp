@@ -188,7 +188,7 @@ TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
         "y: "
         "100}]}",
         R"svg(<g style="fill:#00F; stroke:none /* no ink */"><g id="inked" ed:label="a"><title>t</title>
-                        <circle r="40" style="stroke-width:4 !important"/></g></g>
+                        <circle r="40" style="stroke-width:4 !important; -ed-look:sharp"/></g></g>
                       <linearGradient id="green"><stop stop-color="#0F0"/></linearGradient>
                       <g id="filled" data-box="-50 -50 100 100" ed:label="b">
                         <rect x="-40" y="-40" width="80" height="80" style="fill:url(#green)"/></g>

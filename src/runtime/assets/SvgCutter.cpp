@@ -34,6 +34,8 @@ std::vector<std::pair<std::string, std::string>> presentationOf(pugi::xml_node n
         presentation.emplace_back(name, attribute.value());
     }
     for (auto& declaration : styleDeclarations(node.attribute("style").value())) {
+        // Nor do its own properties, which begin with a dash and are no names for attributes.
+        if (declaration.first.starts_with('-')) continue;
         std::erase_if(presentation, [&](const auto& given) { return given.first == declaration.first; });
         presentation.push_back(std::move(declaration));
     }
