@@ -184,9 +184,8 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
 // A drawing program writes paint in a style as often as in attributes, and its own notes beside them.
 TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
     Sandbox box(
-        "art: {children: [{use: inked, x: 100, y: 100}, {use: filled, x: 300, y: 100}, {use: dyed, x: 500, "
-        "y: "
-        "100}]}",
+        "art: {children: [{use: inked, x: 100, y: 100}, {use: filled, x: 300, y: 100},\n"
+        "                 {use: dyed, x: 500, y: 100}]}",
         R"svg(<g style="fill:#00F; stroke:none /* no ink */"><g id="inked" ed:label="a"><title>t</title>
                         <circle r="40" style="stroke-width:4 !important; -ed-look:sharp"/></g></g>
                       <linearGradient id="green"><stop stop-color="#0F0"/></linearGradient>
