@@ -117,6 +117,8 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
         // breaks.
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" fil=\"#F00\"/></g>",
          "art.svg:4: there is no attribute 'fil': is it misspelt?"},
+        {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" font-size=\"big\"/></g>",
+         "art.svg:4: 'font-size' must be a size such as 16, 12pt, 1.5em or medium"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fil:#F00\"/></g>",
          "art.svg:4: 'style' knows no property \"fil\": is it misspelt?"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fi/**/ll:#F00\"/></g>",
@@ -169,6 +171,8 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<rect class="st0" width="9" height="9" aria-label="box" enable-background="new" pathLength="4"/>)svg",
         R"svg(<circle r="9" style="fill:#FF0000 !important; stroke-width: 4px /* thin */"/>)svg",
         R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
+        R"svg(<rect width="9" height="9" data-name="Layer 1" font-size="medium" style="block-progression:tb"/>)svg",
+        R"svg(<rect width="9" height="9" style="font-size:1.5em;background-color:#FFF"/><rect font-size="12PT"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
     };
@@ -201,16 +205,21 @@ TEST(Library, PaintInAStyleIsPaintAndADrawingProgramsNotesAreLeftOut) {
 }
 
 // Some drawing programs write every name with a prefix that stands for the SVG namespace, and links under a
-// prefix of their own, which the drawing library reads as the plain names.
+// prefix of their own, which the drawing library reads as the plain names. Some write a link both ways, and
+// then the plain one counts.
 TEST(Library, NamesUnderAPrefixOfTheirNamespaceAreThePlainNames) {
-    Sandbox box("art: {children: [{use: boxed, x: 100, y: 100}, {use: linked, x: 300, y: 100}]}",
-                std::string(Sandbox::SHAPES) + R"svg(<g id="boxed" xmlns:svg="http://www.w3.org/2000/svg">
+    Sandbox box(
+        "art: {children: [{use: boxed, x: 100, y: 100}, {use: linked, x: 300, y: 100},\n"
+        "                 {use: both, x: 500, y: 100}]}",
+        std::string(Sandbox::SHAPES) + R"svg(<g id="boxed" xmlns:svg="http://www.w3.org/2000/svg">
                         <svg:rect x="-40" y="-40" width="80" height="80" fill="#0F0"/></g>
-                      <g id="linked" xmlns:xl="http://www.w3.org/1999/xlink"><use xl:href="#disc"/></g>)svg");
+                      <g id="linked" xmlns:xl="http://www.w3.org/1999/xlink"><use xl:href="#disc"/></g>
+                      <g id="both"><use href="#disc" xlink:href="#ring"/></g>)svg");
     box.place("art");
     const Image& frame = box.rig.draw();
     EXPECT_EQ(frame.pixel(100, 100), 0xFF00FF00U);
     EXPECT_EQ(frame.pixel(300, 100), 0xFFFF0000U);
+    EXPECT_EQ(frame.pixel(500, 100), 0xFFFF0000U);
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

@@ -26,7 +26,9 @@ std::vector<std::pair<std::string, std::string>> presentationOf(pugi::xml_node n
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string name = attribute.name();
         if (isLink(node, name)) {
-            presentation.emplace_back("href", attribute.value());
+            // Where both are written, the plain href is the one that counts.
+            if (name == "href" || node.attribute("href").empty())
+                presentation.emplace_back("href", attribute.value());
             continue;
         }
         // A drawing program's own attributes mean nothing to the drawing, whose cut lacks their namespaces.
@@ -107,7 +109,7 @@ private:
         if (const std::string fault = shorthandFault(from.node); !fault.empty())
             throw SourceError(from.file.placeOf(from.node), fault);
         if (fencing_ && needsLayer(from.node)) into = fence(from, into);
-        if (drawnDepth(into) + 1 > DEEPEST) throw tooDeep(from);
+        if (drawnDepth(into) + 1 > DEEPEST) throw tooDeep(from, below_ > 0);
         reached_ = std::max(reached_, drawnDepth(into) + 1);
         // The cut declares the SVG namespace as the default one, and no prefix for it.
         pugi::xml_node made = into.append_child(std::string(plainName(from.node)).c_str());
@@ -167,10 +169,13 @@ private:
     /// How deep a node of the cut is drawn, where what a use refers to is drawn inside the use.
     int drawnDepth(pugi::xml_node node) const { return depthOf(node) + below_; }
 
-    static SourceError tooDeep(const SvgElement& element) {
-        return {element.file.placeOf(element.node), "elements nest more than " + std::to_string(DEEPEST) +
-                                                        " deep, counting what uses bring in, which cannot be "
-                                                        "drawn"};
+    // Through uses the drawing library goes somewhat deeper than it reads a file's own nesting, but not
+    // without bound: the game draws no deeper through them either.
+    static SourceError tooDeep(const SvgElement& element, bool throughUses) {
+        return {element.file.placeOf(element.node),
+                "elements nest more than " + std::to_string(DEEPEST) + " deep" +
+                    (throughUses ? ", counting what uses bring in, deeper than the game draws"
+                                 : ", which cannot be drawn")};
     }
 
     /// The id in the cut of what `user` refers to, copied there the first time; `made` is the user's copy.
@@ -192,7 +197,7 @@ private:
             below_ = below;
             reached_ = std::max(reached, reached_);
         } else if (depth + copied.height > DEEPEST) {
-            throw tooDeep(user);
+            throw tooDeep(user, true);
         }
         reached_ = std::max(reached_, depth + copied.height);
         return copied.id;

@@ -205,7 +205,9 @@ std::string shorthandFault(pugi::xml_node node) {
     // does not know, so a slip of the pen would go unseen.
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string name = attribute.name();
-        if (name.starts_with("data-") && name != "data-box" && name != "data-clip" && name != "data-shade")
+        // Our own shorthands begin with data-, and so does the name that one drawing program gives a layer.
+        constexpr std::string_view DATA = " data-box data-clip data-shade data-name ";
+        if (name.starts_with("data-") && DATA.find(" " + name + " ") == std::string_view::npos)
             return "there is no " + name;
         // A file's own size, in whatever unit the drawing program wrote it, plays no part in a drawing cut
         // from it.

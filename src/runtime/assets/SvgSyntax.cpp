@@ -85,10 +85,11 @@ public:
             digits += decimals;
         }
         if (digits == 0) return fail(start);
-        if (peek() == 'e' || peek() == 'E') {
+        // An e that no digits follow is no exponent but a unit's, as in 1.5em.
+        if ((peek() == 'e' || peek() == 'E') && startsExponent()) {
             ++at_;
             if (peek() == '-' || peek() == '+') ++at_;
-            if (skipDigits() == 0) return fail(start);
+            skipDigits();
         }
         std::string_view written = text_.substr(start, at_ - start);
         if (written.starts_with('+')) written.remove_prefix(1);
@@ -128,6 +129,11 @@ public:
     }
 
 private:
+    bool startsExponent() const {
+        const std::size_t digit =
+            at_ + (at_ + 1 < text_.size() && (text_[at_ + 1] == '-' || text_[at_ + 1] == '+') ? 2 : 1);
+        return digit < text_.size() && isDigit(text_[digit]);
+    }
     std::size_t skipDigits() {
         const std::size_t start = at_;
         while (isDigit(peek())) ++at_;
@@ -243,8 +249,8 @@ std::string listFault(std::string_view name, std::string_view value, const Range
 std::optional<Range> rangeOf(std::string_view name) {
     constexpr std::array<std::string_view, 11> PLACES{
         "x", "y", "cx", "cy", "x1", "y1", "x2", "y2", "fx", "fy", "stroke-dashoffset"};
-    constexpr std::array<std::string_view, 8> SIZES{
-        "width", "height", "r", "rx", "ry", "font-size", "stroke-miterlimit", "stroke-width"};
+    constexpr std::array<std::string_view, 7> SIZES{
+        "width", "height", "r", "rx", "ry", "stroke-miterlimit", "stroke-width"};
     constexpr std::array<std::string_view, 5> FRACTIONS{"opacity", "fill-opacity", "stroke-opacity",
                                                         "stop-opacity", "offset"};
     if (std::ranges::count(PLACES, name) != 0) return Range{-FARTHEST, FARTHEST};
@@ -268,8 +274,23 @@ BarePoint barePointIn(std::string_view element, std::string_view name) {
     return BarePoint::REFUSED;
 }
 
+// Type may be sized by a word, or against the type round it, as in a style sheet; the drawing library reads
+// these as a style sheet does.
+std::string fontSizeFault(std::string_view value) {
+    const std::string size = lowered(value);
+    constexpr std::string_view WORDS =
+        " xx-small x-small small medium large x-large xx-large larger smaller ";
+    if (!size.empty() && WORDS.find(" " + size + " ") != std::string_view::npos) return {};
+    Reader in(size);
+    const std::optional<double> number = in.number();
+    constexpr std::array<std::string_view, 10> UNITS{"", "px", "pt", "pc", "mm", "cm", "in", "em", "ex", "%"};
+    if (number && *number >= 0 && std::ranges::count(UNITS, size.substr(in.at())) != 0) return {};
+    return "'font-size' must be a size such as 16, 12pt, 1.5em or medium";
+}
+
 std::string numbersFault(std::string_view element, std::string_view name, std::string_view value) {
     if (name == "d") return pathFault(value);
+    if (name == "font-size") return fontSizeFault(value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
     if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
     if (name == "stroke-dasharray")
@@ -320,22 +341,23 @@ std::string valueFault(std::string_view element, std::string_view name, std::str
 // dash, such as a drawing program's own, means nothing to any other.
 bool isProperty(std::string_view name) {
     constexpr std::string_view PROPERTIES =
-        " alignment-baseline baseline-shift clip clip-path clip-rule color color-interpolation"
-        " color-interpolation-filters color-profile color-rendering cursor cx cy d direction display"
-        " dominant-baseline enable-background fill fill-opacity fill-rule filter flood-color flood-opacity"
-        " font font-family font-feature-settings font-kerning font-size font-size-adjust font-stretch"
-        " font-style font-variant font-variant-alternates font-variant-caps font-variant-east-asian"
-        " font-variant-ligatures font-variant-numeric font-variant-position font-variation-settings"
-        " font-weight glyph-orientation-horizontal glyph-orientation-vertical height image-rendering"
-        " inline-size isolation kerning letter-spacing lighting-color line-height marker marker-end"
-        " marker-mid marker-start mask mask-type mix-blend-mode opacity overflow paint-order pointer-events"
-        " r rx ry shape-inside shape-margin shape-padding shape-rendering shape-subtract solid-color"
-        " solid-opacity stop-color stop-opacity stroke stroke-dasharray stroke-dashoffset stroke-linecap"
-        " stroke-linejoin stroke-miterlimit stroke-opacity stroke-width text-align text-align-last"
-        " text-anchor text-decoration text-decoration-color text-decoration-line text-decoration-style"
-        " text-indent text-orientation text-rendering text-transform transform transform-box"
-        " transform-origin unicode-bidi vector-effect visibility white-space width word-spacing writing-mode"
-        " x y"
+        " alignment-baseline background background-color baseline-shift block-progression clip clip-path"
+        " clip-rule color color-interpolation color-interpolation-filters color-profile color-rendering"
+        " cursor cx cy d direction display dominant-baseline enable-background fill fill-opacity fill-rule"
+        " filter flood-color flood-opacity font font-family font-feature-settings font-kerning"
+        " font-optical-sizing font-size font-size-adjust font-stretch font-style font-variant"
+        " font-variant-alternates font-variant-caps font-variant-east-asian font-variant-ligatures"
+        " font-variant-numeric font-variant-position font-variation-settings font-weight"
+        " glyph-orientation-horizontal glyph-orientation-vertical height image-rendering inline-size"
+        " isolation kerning letter-spacing lighting-color line-height marker marker-end marker-mid"
+        " marker-start mask mask-type mix-blend-mode opacity overflow paint-order pointer-events r rx ry"
+        " shape-inside shape-margin shape-padding shape-rendering shape-subtract solid-color solid-opacity"
+        " stop-color stop-opacity stroke stroke-dasharray stroke-dashoffset stroke-linecap stroke-linejoin"
+        " stroke-miterlimit stroke-opacity stroke-width text-align text-align-last text-anchor"
+        " text-decoration text-decoration-color text-decoration-line text-decoration-style"
+        " text-decoration-thickness text-indent text-orientation text-overflow text-rendering text-transform"
+        " text-underline-offset text-underline-position transform transform-box transform-origin unicode-bidi"
+        " vector-effect visibility white-space width word-spacing writing-mode x y"
         " ";
     return name.starts_with('-') || PROPERTIES.find(" " + std::string(name) + " ") != std::string_view::npos;
 }
