@@ -173,6 +173,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
         R"svg(<rect width="9" height="9" data-name="Layer 1" font-size="medium" style="block-progression:tb"/>)svg",
         R"svg(<rect width="9" height="9" style="font-size:1.5em;background-color:#FFF"/><rect font-size="12PT"/>)svg",
+        R"svg(<rect width="9" height="9" fill="white" stroke="DarkSlateGray" style="stop-color:transparent"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
     };

@@ -3,14 +3,47 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 namespace fizzwick {
+
+namespace {
+
+// The colours that have names, which the drawing library reads in any case, as drawing programs write some.
+bool isColorName(std::string_view text) {
+    constexpr std::string_view NAMES =
+        " aliceblue antiquewhite aqua aquamarine azure beige bisque black blanchedalmond blue blueviolet"
+        " brown burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk crimson cyan"
+        " darkblue darkcyan darkgoldenrod darkgray darkgreen darkgrey darkkhaki darkmagenta"
+        " darkolivegreen darkorange darkorchid darkred darksalmon darkseagreen darkslateblue"
+        " darkslategray darkslategrey darkturquoise darkviolet deeppink deepskyblue dimgray dimgrey"
+        " dodgerblue firebrick floralwhite forestgreen fuchsia gainsboro ghostwhite gold goldenrod gray"
+        " green greenyellow grey honeydew hotpink indianred indigo ivory khaki lavender lavenderblush"
+        " lawngreen lemonchiffon lightblue lightcoral lightcyan lightgoldenrodyellow lightgray lightgreen"
+        " lightgrey lightpink lightsalmon lightseagreen lightskyblue lightslategray lightslategrey"
+        " lightsteelblue lightyellow lime limegreen linen magenta maroon mediumaquamarine mediumblue"
+        " mediumorchid mediumpurple mediumseagreen mediumslateblue mediumspringgreen mediumturquoise"
+        " mediumvioletred midnightblue mintcream mistyrose moccasin navajowhite navy oldlace olive"
+        " olivedrab orange orangered orchid palegoldenrod palegreen paleturquoise palevioletred"
+        " papayawhip peachpuff peru pink plum powderblue purple rebeccapurple red rosybrown royalblue"
+        " saddlebrown salmon sandybrown seagreen seashell sienna silver skyblue slateblue slategray"
+        " slategrey snow springgreen steelblue tan teal thistle tomato transparent turquoise violet wheat"
+        " white whitesmoke yellow yellowgreen"
+        " ";
+    std::string name(text);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return !name.empty() && name.find(' ') == std::string::npos &&
+           NAMES.find(" " + name + " ") != std::string_view::npos;
+}
+
+}  // namespace
 
 bool isPaint(std::string_view text) {
     const auto hex = [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)) != 0; };
     if (text.starts_with('#') && (text.size() == 4 || text.size() == 7))
         return std::ranges::all_of(text.substr(1), hex);
-    return text == "none" || text == "currentColor" || (text.starts_with("url(#") && text.ends_with(')'));
+    return text == "none" || text == "currentColor" || (text.starts_with("url(#") && text.ends_with(')')) ||
+           isColorName(text);
 }
 
 ColorTransform ColorTransform::tint(Color color, double amount) {

@@ -8,8 +8,8 @@ namespace fizzwick {
 /// 0xRRGGBB.
 using Color = std::uint32_t;
 
-/// Whether a drawing's paint reads as meant: #RGB, #RRGGBB, none, currentColor or url(#name). The drawing
-/// library paints what it cannot read black, or not at all.
+/// Whether a drawing's paint reads as meant: #RGB, #RRGGBB, a colour's name, none, currentColor or
+/// url(#name). The drawing library paints what it cannot read black, or not at all.
 bool isPaint(std::string_view text);
 
 /// Each channel becomes channel * multiplier + offset, on a scale of 0 to 255.
