@@ -109,8 +109,9 @@ private:
         if (const std::string fault = shorthandFault(from.node); !fault.empty())
             throw SourceError(from.file.placeOf(from.node), fault);
         if (fencing_ && needsLayer(from.node)) into = fence(from, into);
-        if (drawnDepth(into) + 1 > DEEPEST) throw tooDeep(from, below_ > 0);
-        reached_ = std::max(reached_, drawnDepth(into) + 1);
+        const int depth = drawnDepth(into) + 1;
+        if (depth > DEEPEST) throw tooDeep(from, below_ > 0);
+        reached_ = std::max(reached_, depth);
         // The cut declares the SVG namespace as the default one, and no prefix for it.
         pugi::xml_node made = into.append_child(std::string(plainName(from.node)).c_str());
         if (const pugi::xml_attribute twice = repeated(from.node))
