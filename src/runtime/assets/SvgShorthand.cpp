@@ -71,7 +71,7 @@ namespace {
 
 /// A shape's outline as path data.
 std::string pathOf(pugi::xml_node shape) {
-    const std::string_view kind = shape.name();
+    const std::string_view kind = plainName(shape);
     if (kind == "path") return shape.attribute("d").value();
     if (kind == "polygon" || kind == "polyline")
         return std::string("M") + shape.attribute("points").value() + "Z";
