@@ -274,23 +274,33 @@ BarePoint barePointIn(std::string_view element, std::string_view name) {
     return BarePoint::REFUSED;
 }
 
-// Type may be sized by a word, or against the type round it, as in a style sheet; the drawing library reads
-// these as a style sheet does.
-std::string fontSizeFault(std::string_view value) {
+// Type may be sized against the type round it, as in a style sheet. A word or a unit other than px the
+// drawing library reads at 90 to the inch, where a drawing program reads 96: on text that shows, while on
+// anything else, where a drawing program writes them too, they size nothing.
+std::string fontSizeFault(std::string_view element, std::string_view value) {
     const std::string size = lowered(value);
-    constexpr std::string_view WORDS =
-        " xx-small x-small small medium large x-large xx-large larger smaller ";
-    if (!size.empty() && WORDS.find(" " + size + " ") != std::string_view::npos) return {};
+    const auto among = [&](std::string_view words) {
+        return !size.empty() && words.find(" " + size + " ") != std::string_view::npos;
+    };
     Reader in(size);
     const std::optional<double> number = in.number();
-    constexpr std::array<std::string_view, 10> UNITS{"", "px", "pt", "pc", "mm", "cm", "in", "em", "ex", "%"};
-    if (number && *number >= 0 && std::ranges::count(UNITS, size.substr(in.at())) != 0) return {};
-    return "'font-size' must be a size such as 16, 12pt, 1.5em or medium";
+    const std::string unit = number && *number >= 0 ? size.substr(in.at()) : "?";
+    constexpr std::array<std::string_view, 5> FAIR_UNITS{"", "px", "em", "ex", "%"};
+    constexpr std::array<std::string_view, 5> PRINTERS_UNITS{"pt", "pc", "mm", "cm", "in"};
+    if (among(" larger smaller ") || std::ranges::count(FAIR_UNITS, unit) != 0) return {};
+    const bool printers = among(" xx-small x-small small medium large x-large xx-large ") ||
+                          std::ranges::count(PRINTERS_UNITS, unit) != 0;
+    const bool text = element == "text" || element == "tspan" || element == "textPath";
+    if (printers && !text) return {};
+    if (printers)
+        return "'font-size' on text must be in px, em or %: the drawing library draws 12pt or medium smaller "
+               "than a drawing program does";
+    return "'font-size' must be a size from 0 to 10000, such as 16, 1.5em or 150%";
 }
 
 std::string numbersFault(std::string_view element, std::string_view name, std::string_view value) {
     if (name == "d") return pathFault(value);
-    if (name == "font-size") return fontSizeFault(value);
+    if (name == "font-size") return fontSizeFault(element, value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
     if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
     if (name == "stroke-dasharray")
@@ -331,7 +341,7 @@ std::string valueFault(std::string_view element, std::string_view name, std::str
     const bool paint = name == "fill" || name == "stroke" || name == "color" || name == "stop-color";
     if (paint && !isPaint(value))
         return "'" + std::string(name) +
-               "' must be a colour such as \"#3B2440\", none, currentColor or url(#name)";
+               "' must be a colour such as \"#3B2440\" or red, none, currentColor or url(#name)";
     if (std::string fault = keywordFault(name, value); !fault.empty()) return fault;
     return numbersFault(element, name, value);
 }
