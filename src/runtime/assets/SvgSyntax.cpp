@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/core/Color.h"
+#include "runtime/core/Lowered.h"
 
 namespace fizzwick {
 namespace {
@@ -21,13 +22,6 @@ constexpr double FARTHEST = 10000;
 
 // How much of a value to quote where it goes wrong.
 constexpr std::size_t QUOTED = 12;
-
-/// Units, keywords and style names are read in any case.
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
 
 bool isDigit(char character) {
     return std::isdigit(static_cast<unsigned char>(character)) != 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/core/Lowered.h"
+
 namespace fizzwick {
 
 namespace {
@@ -30,8 +32,7 @@ bool isColorName(std::string_view text) {
         " slategrey snow springgreen steelblue tan teal thistle tomato transparent turquoise violet wheat"
         " white whitesmoke yellow yellowgreen"
         " ";
-    std::string name(text);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string name = lowered(text);
     return !name.empty() && name.find(' ') == std::string::npos &&
            NAMES.find(" " + name + " ") != std::string_view::npos;
 }
