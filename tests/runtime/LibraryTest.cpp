@@ -227,6 +227,15 @@ TEST(Library, NamesUnderAPrefixOfTheirNamespaceAreThePlainNames) {
     EXPECT_EQ(frame.pixel(500, 100), 0xFFFF0000U);
 }
 
+// A drawing program sizes type in em against 16 px where nothing round it gives a size.
+TEST(Library, TypeSizedAgainstNothingAroundItStartsFromSixteenPixels) {
+    Sandbox box(
+        "relative: {children: [{use: em}]}\nfixed: {children: [{use: px}]}",
+        R"svg(<g id="em"><text font-size="2.5em">Hi</text></g><g id="px"><text font-size="40">Hi</text></g>)svg");
+    EXPECT_GT(box.place("fixed").width(), 30);
+    EXPECT_EQ(box.place("relative").width(), box.place("fixed").width());
+}
+
 TEST(Library, ReadsOnlyWhatIsNeeded) {
     Sandbox box("good: {children: [{box: [0, 0, 5, 5]}]}\nbad: {children: [{use: nothing}]}",
                 "<g id=\"torn\"><path>");

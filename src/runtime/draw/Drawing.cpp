@@ -54,9 +54,10 @@ Rect Drawing::inkBox() const {
 
 void Drawing::render(cairo_t* cr, const std::string& markup, const Rect& box) const {
     std::ostringstream document;
+    // Type sized against the type round it starts from 16 px, as in a drawing program, not the library's 12.
     document << R"(<svg xmlns="http://www.w3.org/2000/svg" font-family=")" << CHINESE_FACE
-             << R"(" font-weight="bold" viewBox=")" << box.x << ' ' << box.y << ' ' << box.width << ' '
-             << box.height << R"(">)" << markup << "</svg>";
+             << R"(" font-weight="bold" font-size="16" viewBox=")" << box.x << ' ' << box.y << ' '
+             << box.width << ' ' << box.height << R"(">)" << markup << "</svg>";
     const std::string text = std::move(document).str();
 
     GError* error = nullptr;
