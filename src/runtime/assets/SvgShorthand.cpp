@@ -194,7 +194,29 @@ void setAttribute(pugi::xml_node node, const char* name, const std::string& valu
     attribute.set_value(value.c_str());
 }
 
+namespace {
+
+/// What is wrong where a name's prefix stands for nothing: a drawing program declares the prefixes that it
+/// writes, and the drawing library leaves out an element under one it cannot place, as it would a link.
+std::string undeclaredPrefix(pugi::xml_node node, std::string_view name) {
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos) return {};
+    const std::string_view prefix = name.substr(0, colon);
+    if (prefix == "xml" || prefix == "xmlns" || !namespaceOf(node, prefix).empty()) return {};
+    return "the prefix of " + std::string(name) +
+           " is declared nowhere: declare xmlns:" + std::string(prefix) + " or write " +
+           std::string(name.substr(colon + 1)) + " alone";
+}
+
+}  // namespace
+
 std::string shorthandFault(pugi::xml_node node) {
+    if (std::string fault = undeclaredPrefix(node, node.name()); !fault.empty()) return fault;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.ends_with(":href") && name != "xlink:href")
+            if (std::string fault = undeclaredPrefix(node, name); !fault.empty()) return fault;
+    }
     if (isNote(node)) return {};
     if (!isKnownElement(plainName(node)))
         return "<" + std::string(node.name()) + "> is not one of the elements our drawings use";
