@@ -119,9 +119,6 @@ TEST(Library, NamesFileLineAndCauseOfAFault) {
          "art.svg:4: there is no attribute 'fil': is it misspelt?"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" font-size=\"big\"/></g>",
          "art.svg:4: 'font-size' must be a size from 0 to 10000"},
-        // It draws type in points or named sizes smaller than a drawing program shows it.
-        {"  children: [{use: a}]", "\n<g id=\"a\"><text font-size=\"30pt\">Hi</text></g>",
-         "art.svg:4: 'font-size' on text must be in px, em or %"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fil:#F00\"/></g>",
          "art.svg:4: 'style' knows no property \"fil\": is it misspelt?"},
         {"  children: [{use: a}]", "\n<g id=\"a\"><circle r=\"9\" style=\"fi/**/ll:#F00\"/></g>",
@@ -176,7 +173,7 @@ TEST(Library, TakesWhatDrawingProgramsWrite) {
         R"svg(<path d="M0,0H9" style="-ed-look:sharp;vector-effect:none;mix-blend-mode:normal;line-height:1.25"/>)svg",
         R"svg(<rect width="9" height="9" data-name="Layer 1" font-size="medium" style="block-progression:tb"/>)svg",
         R"svg(<rect width="9" height="9" style="font-size:1.5em;background-color:#FFF"/><rect font-size="12PT"/>)svg",
-        R"svg(<text font-size="150%">Hi</text><text style="font-size:20PX">Hi</text>)svg",
+        R"svg(<text font-size="150%">Hi</text><text style="font-size:20PX">Hi</text><text font-size="9mm">Hi</text>)svg",
         R"svg(<rect width="9" height="9" fill="white" stroke="DarkSlateGray" style="stop-color:transparent"/>)svg",
         R"svg(<title>a disc</title><desc>notes</desc><metadata><rdf x="?"/></metadata><ed:view on="1"/>)svg",
         R"svg(<linearGradient id="g" y2="100%"><stop offset="50%"/></linearGradient><circle fill="url(#g)"/>)svg",
@@ -227,13 +224,21 @@ TEST(Library, NamesUnderAPrefixOfTheirNamespaceAreThePlainNames) {
     EXPECT_EQ(frame.pixel(500, 100), 0xFFFF0000U);
 }
 
-// A drawing program sizes type in em against 16 px where nothing round it gives a size.
-TEST(Library, TypeSizedAgainstNothingAroundItStartsFromSixteenPixels) {
+// A drawing program sizes type in em against 16 px where nothing round it gives a size, and in points and
+// named sizes at 96 to the inch.
+TEST(Library, TypeIsSizedAsInADrawingProgram) {
     Sandbox box(
-        "relative: {children: [{use: em}]}\nfixed: {children: [{use: px}]}",
-        R"svg(<g id="em"><text font-size="2.5em">Hi</text></g><g id="px"><text font-size="40">Hi</text></g>)svg");
-    EXPECT_GT(box.place("fixed").width(), 30);
-    EXPECT_EQ(box.place("relative").width(), box.place("fixed").width());
+        "fixed: {children: [{use: px}]}\nrelative: {children: [{use: em}]}\n"
+        "printed: {children: [{use: pt}]}\nplain: {children: [{use: sixteen}]}\n"
+        "named: {children: [{use: medium}]}",
+        R"svg(<g id="px"><text font-size="40">Hi</text></g><g id="em"><text font-size="2.5em">Hi</text></g>
+                      <g id="pt"><g font-size="30pt"><text>Hi</text></g></g>
+                      <g id="sixteen"><text font-size="16">Hi</text></g><g id="medium"><text font-size="medium">Hi</text></g>)svg");
+    const double fixed = box.place("fixed").width();
+    EXPECT_GT(fixed, 30);
+    EXPECT_EQ(box.place("relative").width(), fixed);
+    EXPECT_EQ(box.place("printed").width(), fixed);
+    EXPECT_EQ(box.place("named").width(), box.place("plain").width());
 }
 
 TEST(Library, ReadsOnlyWhatIsNeeded) {

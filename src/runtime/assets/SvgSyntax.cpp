@@ -268,33 +268,23 @@ BarePoint barePointIn(std::string_view element, std::string_view name) {
     return BarePoint::REFUSED;
 }
 
-// Type may be sized against the type round it, as in a style sheet. A word or a unit other than px the
-// drawing library reads at 90 to the inch, where a drawing program reads 96: on text that shows, while on
-// anything else, where a drawing program writes them too, they size nothing.
-std::string fontSizeFault(std::string_view element, std::string_view value) {
+// Type may be sized against the type round it, as in a style sheet, by a word, or in any unit that a style
+// sheet knows, which the game draws at 96 to the inch as drawing programs do.
+std::string fontSizeFault(std::string_view value) {
     const std::string size = lowered(value);
-    const auto among = [&](std::string_view words) {
-        return !size.empty() && words.find(" " + size + " ") != std::string_view::npos;
-    };
+    constexpr std::string_view WORDS =
+        " xx-small x-small small medium large x-large xx-large larger smaller ";
+    if (!size.empty() && WORDS.find(" " + size + " ") != std::string_view::npos) return {};
     Reader in(size);
     const std::optional<double> number = in.number();
-    const std::string unit = number && *number >= 0 ? size.substr(in.at()) : "?";
-    constexpr std::array<std::string_view, 5> FAIR_UNITS{"", "px", "em", "ex", "%"};
-    constexpr std::array<std::string_view, 5> PRINTERS_UNITS{"pt", "pc", "mm", "cm", "in"};
-    if (among(" larger smaller ") || std::ranges::count(FAIR_UNITS, unit) != 0) return {};
-    const bool printers = among(" xx-small x-small small medium large x-large xx-large ") ||
-                          std::ranges::count(PRINTERS_UNITS, unit) != 0;
-    const bool text = element == "text" || element == "tspan" || element == "textPath";
-    if (printers && !text) return {};
-    if (printers)
-        return "'font-size' on text must be in px, em or %: the drawing library draws 12pt or medium smaller "
-               "than a drawing program does";
-    return "'font-size' must be a size from 0 to 10000, such as 16, 1.5em or 150%";
+    constexpr std::array<std::string_view, 10> UNITS{"", "px", "em", "ex", "%", "pt", "pc", "mm", "cm", "in"};
+    if (number && *number >= 0 && std::ranges::count(UNITS, size.substr(in.at())) != 0) return {};
+    return "'font-size' must be a size from 0 to 10000, such as 16, 1.5em, 12pt or medium";
 }
 
 std::string numbersFault(std::string_view element, std::string_view name, std::string_view value) {
     if (name == "d") return pathFault(value);
-    if (name == "font-size") return fontSizeFault(element, value);
+    if (name == "font-size") return fontSizeFault(value);
     if (name == "transform" || name == "gradientTransform") return transformFault(name, value);
     if (name == "points") return listFault(name, value, {-FARTHEST, FARTHEST}, 2);
     if (name == "stroke-dasharray")

@@ -19,6 +19,8 @@ constexpr Rect ANYWHERE{-4000, -4000, 8000, 8000};
 constexpr double COVERAGE_SIDE = 400;
 constexpr unsigned FAINTEST_INK = 24;
 
+constexpr double DRAWING_PROGRAMS_DPI = 96;
+
 // A layer for group opacity would count as ink all over.
 std::string withoutOpacity(std::string markup) {
     for (auto at = markup.find(" opacity="); at != std::string::npos; at = markup.find(" opacity=", at))
@@ -64,6 +66,9 @@ void Drawing::render(cairo_t* cr, const std::string& markup, const Rect& box) co
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
         g_object_unref);
+    // Points, inches and named type sizes measured as a drawing program measures them, at 96 to the inch; the
+    // library's own default, 90, would draw 12pt type at 15 px instead of 16.
+    if (handle) rsvg_handle_set_dpi(handle.get(), DRAWING_PROGRAMS_DPI);
     const SavedState saved(cr);
     // The viewport starts at the origin because layers for opacity do.
     cairo_translate(cr, box.x, box.y);
