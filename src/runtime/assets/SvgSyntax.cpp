@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -330,6 +331,24 @@ std::string valueFault(std::string_view element, std::string_view name, std::str
     return numbersFault(element, name, value);
 }
 
+/// Words given apart by spaces, looked up at once: every attribute of every drawing is looked up as it is
+/// cut.
+class WordSet final {
+public:
+    explicit WordSet(std::string_view words) {
+        for (std::size_t at = words.find_first_not_of(' '); at != std::string_view::npos;
+             at = words.find_first_not_of(' ', at)) {
+            const std::size_t end = std::min(words.find(' ', at), words.size());
+            words_.insert(words.substr(at, end - at));
+            at = end;
+        }
+    }
+    bool holds(std::string_view word) const { return words_.contains(word); }
+
+private:
+    std::unordered_set<std::string_view> words_;
+};
+
 // The properties that a style may set, as drawing programs write them, whether the drawing library reads them
 // or not: it passes over any other name, so that a misspelt one would go unseen. A name that begins with a
 // dash, such as a drawing program's own, means nothing to any other.
@@ -353,7 +372,8 @@ bool isProperty(std::string_view name) {
         " text-underline-offset text-underline-position transform transform-box transform-origin unicode-bidi"
         " vector-effect visibility white-space width word-spacing writing-mode x y"
         " ";
-    return name.starts_with('-') || PROPERTIES.find(" " + std::string(name) + " ") != std::string_view::npos;
+    static const WordSet KNOWN(PROPERTIES);
+    return name.starts_with('-') || KNOWN.holds(name);
 }
 
 // An element's attributes are its properties and these, with what a drawing program keeps apart under a
@@ -366,9 +386,9 @@ bool isAttribute(std::string_view name) {
         " preserveAspectRatio requiredExtensions requiredFeatures role rotate spreadMethod style"
         " systemLanguage tabindex textLength version viewBox x1 x2 y1 y2 zoomAndPan"
         " ";
+    static const WordSet KNOWN(ATTRIBUTES);
     return name.find(':') != std::string_view::npos || name == "xmlns" || name.starts_with("data-") ||
-           name.starts_with("aria-") || name.starts_with("on") || isProperty(name) ||
-           ATTRIBUTES.find(" " + std::string(name) + " ") != std::string_view::npos;
+           name.starts_with("aria-") || name.starts_with("on") || isProperty(name) || KNOWN.holds(name);
 }
 
 // A style attribute says in its own way what attributes say, and the same slips hide in it.
