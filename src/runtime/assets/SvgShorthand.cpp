@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/assets/SvgSyntax.h"
+#include "runtime/core/Words.h"
 
 namespace fizzwick {
 namespace {
@@ -228,8 +229,7 @@ std::string shorthandFault(pugi::xml_node node) {
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string name = attribute.name();
         // Our own shorthands begin with data-, and so does the name that one drawing program gives a layer.
-        constexpr std::string_view DATA = " data-box data-clip data-shade data-name ";
-        if (name.starts_with("data-") && DATA.find(" " + name + " ") == std::string_view::npos)
+        if (name.starts_with("data-") && !listed("data-box data-clip data-shade data-name", name))
             return "there is no " + name;
         // A file's own size, in whatever unit the drawing program wrote it, plays no part in a drawing cut
         // from it.

@@ -7,12 +7,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "runtime/core/Color.h"
-#include "runtime/core/Lowered.h"
+#include "runtime/core/Words.h"
 
 namespace fizzwick {
 namespace {
@@ -275,7 +274,7 @@ std::string fontSizeFault(std::string_view value) {
     const std::string size = lowered(value);
     constexpr std::string_view WORDS =
         " xx-small x-small small medium large x-large xx-large larger smaller ";
-    if (!size.empty() && WORDS.find(" " + size + " ") != std::string_view::npos) return {};
+    if (listed(WORDS, size)) return {};
     Reader in(size);
     const std::optional<double> number = in.number();
     constexpr std::array<std::string_view, 10> UNITS{"", "px", "em", "ex", "%", "pt", "pc", "mm", "cm", "in"};
@@ -315,11 +314,10 @@ std::string keywordFault(std::string_view name, std::string_view value) {
     }};
     const auto* words = std::ranges::find(WORDS, name, &Words::first);
     if (words == WORDS.end()) return {};
-    const std::string listed = " " + std::string(words->second) + " inherit ";
     const std::string word = lowered(value);
-    const bool known = !word.empty() && word.find(' ') == std::string::npos &&
-                       listed.find(" " + word + " ") != std::string::npos;
-    return known ? "" : "'" + std::string(name) + "' is one of " + std::string(words->second);
+    return listed(words->second, word) || word == "inherit"
+               ? ""
+               : "'" + std::string(name) + "' is one of " + std::string(words->second);
 }
 
 std::string valueFault(std::string_view element, std::string_view name, std::string_view value) {
@@ -330,24 +328,6 @@ std::string valueFault(std::string_view element, std::string_view name, std::str
     if (std::string fault = keywordFault(name, value); !fault.empty()) return fault;
     return numbersFault(element, name, value);
 }
-
-/// Words given apart by spaces, looked up at once: every attribute of every drawing is looked up as it is
-/// cut.
-class WordSet final {
-public:
-    explicit WordSet(std::string_view words) {
-        for (std::size_t at = words.find_first_not_of(' '); at != std::string_view::npos;
-             at = words.find_first_not_of(' ', at)) {
-            const std::size_t end = std::min(words.find(' ', at), words.size());
-            words_.insert(words.substr(at, end - at));
-            at = end;
-        }
-    }
-    bool holds(std::string_view word) const { return words_.contains(word); }
-
-private:
-    std::unordered_set<std::string_view> words_;
-};
 
 // The properties that a style may set, as drawing programs write them, whether the drawing library reads them
 // or not: it passes over any other name, so that a misspelt one would go unseen. A name that begins with a

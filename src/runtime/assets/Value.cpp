@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "runtime/core/Files.h"
+#include "runtime/core/Words.h"
 
 namespace fizzwick {
 namespace {
@@ -90,15 +91,6 @@ std::optional<Number> parseNumber(std::string_view text, Base... base) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
-}
-
-bool listed(std::string_view names, std::string_view name) {
-    for (std::size_t at = 0; at < names.size();) {
-        const std::size_t end = std::min(names.find(' ', at), names.size());
-        if (names.substr(at, end - at) == name) return true;
-        at = end + 1;
-    }
-    return false;
 }
 
 // The parser's word for a tab that indents an item does not name the tab, which the eye does not see.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/core/Lowered.h"
+#include "runtime/core/Words.h"
 
 namespace fizzwick {
 
@@ -32,9 +32,7 @@ bool isColorName(std::string_view text) {
         " slategrey snow springgreen steelblue tan teal thistle tomato transparent turquoise violet wheat"
         " white whitesmoke yellow yellowgreen"
         " ";
-    const std::string name = lowered(text);
-    return !name.empty() && name.find(' ') == std::string::npos &&
-           NAMES.find(" " + name + " ") != std::string_view::npos;
+    return listed(NAMES, lowered(text));
 }
 
 }  // namespace
