@@ -70,6 +70,23 @@ TEST(Hints, WithoutAVideoAnUnlockedHintStillOpensAndTheNextIsRefused) {
     EXPECT_FALSE(play.main.stm->isStageHintReleased(0, 1));
 }
 
+// A first hint bought in one stage is that stage's: elsewhere the menu's hint button still asks for a video.
+TEST(Hints, TheMenuOpensAFirstHintBoughtForThisStageOnly) {
+    for (const int stage : {0, 3}) {
+        SCOPED_TRACE(stage);
+        Play play;
+        play.main.stm->releaseStageHint(0, 0);
+        play.begin(stage);
+        openMenu(play);
+        play.main.shori.isPlayingVideo = true;  // So that asking for a video is refused, and shows.
+        play.tapOn("menuPop._in.hint_btn");
+        const PopUp& opened =
+            stage == 0 ? static_cast<const PopUp&>(play.pops().hint) : play.pops().adMovieFail;
+        play.awaitOpen(opened);
+        EXPECT_EQ(play.pops().hint._isActive(), stage == 0);
+    }
+}
+
 TEST(Menu, LeavingSavesNoCards) {
     Play play;
     play.begin().addStageCollectionNo(0);
