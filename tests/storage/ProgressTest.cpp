@@ -196,6 +196,23 @@ TEST_F(Progress, ChangesWaitForTheLoopAndOutliveARestart) {
               std::tuple(1, 4, 0, 900));
 }
 
+// A flag that is all a visit changes is still saved: the player who only closes how-to-play and quits must
+// not meet it again. Each is raised on the record as the last one left it, with nothing else to save.
+TEST_F(Progress, AFlagRaisedAloneIsSavedByTheLoop) {
+    using Set = void (StatusManager::*)(bool);
+    using Get = bool (StatusManager::*)() const;
+    for (const auto& [set, get] :
+         {std::pair<Set, Get>{&StatusManager::setHowToPlayFlg, &StatusManager::howToPlayFlg},
+          {&StatusManager::setDataSceneInitFlg, &StatusManager::dataSceneInitFlg},
+          {&StatusManager::setReviewDoneFlg, &StatusManager::reviewDoneFlg}}) {
+        StatusManager& before = load();
+        ASSERT_FALSE((before.*get)());
+        (before.*set)(true);
+        before.play_loop();
+        EXPECT_TRUE((load().*get)());
+    }
+}
+
 TEST_F(Progress, ArgumentsOutsideTheRecordChangeNothing) {
     StatusManager& progress = load();
     const std::string fresh = rows();
