@@ -72,6 +72,19 @@ TEST(Outcome, TheButtonsComeWithTheLogosEndAndRetryPlaysAgain) {
     EXPECT_FALSE(play.awaitScene<GameScene>().gameoverFlg());
 }
 
+// As after a clear, a card won once the game is over is not shown: its pop-up shows only what was saved.
+TEST(Outcome, AGameOverSavesTheCardsWonBeforeItAndNoneAfter) {
+    Play play;
+    const auto card = [&](int index) { return play.main.pro->getCollectionNo(1, index); };
+    GameScene& scene = play.begin(1);
+    scene.addStageCollectionNo(0);
+    play.stage().EVENT_GAMEOVER.emit();
+    scene.addStageCollectionNo(1);
+    EXPECT_THAT(scene.collectionGetNoVector(), ElementsAre(card(0)));
+    EXPECT_TRUE(play.main.stm->isCollectionRelesed(card(0)));
+    EXPECT_FALSE(play.main.stm->isCollectionRelesed(card(1)));
+}
+
 TEST(Outcome, NewCardsCanBeViewedAndTheAdStepsAsideMeanwhile) {
     Play play(withAdScript());
     serveAds(play);
