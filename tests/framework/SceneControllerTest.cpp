@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdManager.h"
+#include "framework/data/StatusManager.h"
 #include "framework/storage/MySqlLite.h"
+#include "runtime/core/Files.h"
 #include "support/LoggingScene.h"
 #include "support/RunningGame.h"
 
@@ -115,6 +117,20 @@ TEST_F(SceneChange, ASoundSwitchNotYetStoredOutlivesTheChange) {
     main.soSaveFlg = true;
     game.open(SceneClass::Game);
     EXPECT_FALSE(main.soundNGFlg);
+}
+
+// Each change backs up what was saved since the last backup, so that one which failed is made again.
+TEST_F(SceneChange, BacksUpWhatWasSavedSince) {
+    const auto saved = [&](const char* file) {
+        return readFile(game.rig.runtime.dataDir / file).value_or("");
+    };
+    const std::string before = saved("quarnDB.db");
+    game.main.stm->setHiscore(4321);
+    game.tickUntil([&] { return saved("quarnDB.db") != before; }, 25);
+    ASSERT_NE(saved("quarnDB_BACKUP.db"), saved("quarnDB.db"));
+    scenes.toScene(SceneClass::Game);
+    game.tick(8);
+    EXPECT_EQ(saved("quarnDB_BACKUP.db"), saved("quarnDB.db"));
 }
 
 TEST_F(SceneChange, OnlyAStartedSceneHearsOfSuspendAndResume) {
