@@ -108,5 +108,14 @@ TEST_F(StageTimingTest, AfterTheHandsomeMansClearTheGirlIsNotCarriedOff) {
     EXPECT_FALSE(clip("gameover_mc1").visible);
 }
 
+// Only a play's first outcome counts: a game over that a timeline calls after the clear changes nothing.
+TEST_F(StageTimingTest, AGameOverCalledAfterTheClearChangesNothing) {
+    run("stage 17\ntap kani_mc\ndrag KANI akira_mc\ntap suika_mc\nexpect clear 2");
+    clip("akira_mc").gotoAndStop("FRAME_AFTER");  // Akira's admiring ends in a game over.
+    run("wait 60");
+    EXPECT_TRUE(walk::Game::play().clearFlg());
+    EXPECT_FALSE(walk::Game::play().gameoverFlg());
+}
+
 }  // namespace
 }  // namespace fizzwick
