@@ -128,8 +128,7 @@ TEST_F(SceneChange, BacksUpWhatWasSavedSince) {
     game.main.stm->setHiscore(4321);
     game.tickUntil([&] { return saved("quarnDB.db") != before; }, 25);
     ASSERT_NE(saved("quarnDB_BACKUP.db"), saved("quarnDB.db"));
-    scenes.toScene(SceneClass::Game);
-    game.tick(8);
+    game.open(SceneClass::Game);
     EXPECT_EQ(saved("quarnDB_BACKUP.db"), saved("quarnDB.db"));
 }
 
