@@ -1,5 +1,7 @@
 #include "Sheets.h"
 
+#include <limits>
+
 #include "Previews.h"
 #include "app/Start.h"
 #include "framework/data/Pro.h"
@@ -139,6 +141,9 @@ shot card
 void writeScreens(const std::filesystem::path& folder) {
     const walk::Play tour = walk::parsePlays(TOUR, "the tour").front();
     walk::Player player(tour, {});
+    // Drawn with the time it needs, not the game's pace: a busy host would otherwise let a bitmap of another
+    // size stand in for a frame, and one sheet would differ from the next.
+    player.game().rig.renderer().setRasterBudget(std::numeric_limits<double>::infinity());
     ContactSheet sheet;
     for (const walk::Step& step : tour.steps) {
         step.verb() == "shot" ? sheet.add(player.game().rig.draw(), 300, step.word(1)) : player.run({step});
