@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "SteppedPlay.h"
 #include "runtime/display/Shape.h"
@@ -21,6 +22,18 @@ TEST_F(FingerAim, RefusesATargetThatShowsLessThanAFingertip) {
                                                    testing::HasSubstr("leaves a finger too little room")));
     stage.removeChild(cover);
     run("tap kasai_btn");
+}
+
+// A point given by its place is pressed only where the window shows: beyond it lies another screen of a stage
+// that pans, which no finger can reach from this one.
+TEST_F(FingerAim, RefusesAPlaceOffTheScreen) {
+    run("stage 14\nawait stageTitle_mc hidden");
+    for (const char* place : {"-146,586", "700,586", "320,-40", "320,1100"}) {
+        EXPECT_THAT([&] { run(std::string("tap ") + place); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is off the screen")))
+            << place;
+    }
+    run("tap 320,586");
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ Point Finger::awaitTouchPoint(const std::string& target) {
                                      !Game::play().popUpList().itemGet._isActive()));
             },
             "the screen to settle");
+        // A finger cannot press beyond the window, and what lies there may be another screen of the stage.
+        if (!screen().contains(*point)) throw std::runtime_error(target + " is off the screen");
         return *point;
     }
     std::string obstacle;
